@@ -1,0 +1,75 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+Transform& Component::transform() const { return owner_->transform(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && awoken_ && owner_->activeInHierarchy(); }
+
+void Component::setEnabled(bool on) {
+    if (enabled_ == on) return;
+    enabled_ = on;
+    World& w = world();
+    w.markListsDirty();
+    if (!awoken_ || !owner_->activeInHierarchy()) return;
+    if (on) w.activateComponent(*this);
+    else w.deactivateComponent(*this);
+}
+
+void Component::bind(std::string_view name, std::function<void(const CallArg&)> fn) {
+    NameId id = world().intern(name);
+    for (auto& b : calls_)
+        if (b.name == id) {
+            b.fn = std::move(fn);
+            return;
+        }
+    calls_.push_back({id, std::move(fn)});
+}
+
+bool Component::call(NameId name, const CallArg& arg) {
+    for (auto& b : calls_)
+        if (b.name == name) {
+            b.fn(arg);
+            return true;
+        }
+    return false;
+}
+
+bool Component::call(std::string_view name, const CallArg& arg) {
+    NameId id = world().lookupName(name);
+    return id && call(id, arg);
+}
+
+bool Component::hasCall(NameId name) const {
+    for (auto& b : calls_)
+        if (b.name == name) return true;
+    return false;
+}
+
+void Component::sendMessage(std::string_view name, const CallArg& arg) const { owner_->sendMessage(name, arg); }
+
+void Component::invoke(std::string_view name, float delay) { world().scheduleInvoke(*this, world().intern(name), delay, 0.0f); }
+
+void Component::invokeRepeating(std::string_view name, float first, float every) {
+    world().scheduleInvoke(*this, world().intern(name), first, every);
+}
+
+void Component::cancelInvoke() { world().cancelInvokes(*this, 0); }
+
+void Component::cancelInvoke(std::string_view name) {
+    NameId id = world().lookupName(name);
+    if (id) world().cancelInvokes(*this, id);
+}
+
+bool Component::isInvoking(std::string_view name) const {
+    NameId id = world().lookupName(name);
+    return id && world().isInvoking(*this, id);
+}
+
+RoutineId Component::startRoutine(Routine r) { return world().startRoutine(*this, std::move(r)); }
+void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
+void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+
+}  // namespace eng

@@ -1,0 +1,133 @@
+#pragma once
+// Component: behaviour attached to a GameObject. The World calls the lifecycle operations at
+// fixed moments; each says below when it fires and in which order.
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Calls.h"
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace eng {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component : public Object {
+public:
+    GameObject& gameObject() const { return *owner_; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    // Calls onEnable/onDisable when the component's effective state changes.
+    void setEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // --- Lifecycle -----------------------------------------------------------------------------
+    // awake: once, when the object is first active (for objects built by a scene or template,
+    //   after the whole tree is built and its fields set). Parents before children.
+    virtual void awake() {}
+    // onEnable: right after awake, and whenever the component or its object becomes active again.
+    virtual void onEnable() {}
+    // start: once, before the first fixedUpdate or update, only while active and enabled.
+    virtual void start() {}
+    // update: every frame while active and enabled. Components that do not override it cost
+    // nothing after their first frame.
+    virtual void update() { skip_ |= SkipUpdate; }
+    // fixedUpdate: every physics step (0 or more per frame) while active and enabled.
+    virtual void fixedUpdate() { skip_ |= SkipFixed; }
+    // lateUpdate: every frame after all updates, scheduled calls and routines.
+    virtual void lateUpdate() { skip_ |= SkipLate; }
+    // onDisable: when the component or its object stops being active (children before parents),
+    //   and before onDestroy. Routines of a deactivated object stop.
+    virtual void onDisable() {}
+    // onDestroy: once, at the end of the frame in which destruction was asked for.
+    virtual void onDestroy() {}
+    // onTriggerEnter / onTriggerExit: during a physics step, when a collider starts / stops
+    //   overlapping a trigger; called on both objects.
+    virtual void onTriggerEnter(Collider& /*other*/) {}
+    virtual void onTriggerExit(Collider& /*other*/) {}
+
+    // --- Calls by name ---------------------------------------------------------------------------
+    // Runs the operation bound under `name` on this component; false when it has none.
+    bool call(NameId name, const CallArg& arg = {});
+    bool call(std::string_view name, const CallArg& arg = {});
+    bool hasCall(NameId name) const;
+    void sendMessage(std::string_view name, const CallArg& arg = {}) const;
+
+    // Scheduled calls use scaled game time and run after the frame's updates.
+    void invoke(std::string_view name, float delay);
+    void invokeRepeating(std::string_view name, float first, float every);
+    void cancelInvoke();
+    void cancelInvoke(std::string_view name);
+    bool isInvoking(std::string_view name) const;
+
+    // --- Routines ----------------------------------------------------------------------------------
+    RoutineId startRoutine(Routine r);
+    void stopRoutine(RoutineId id);
+    void stopAllRoutines();
+
+    // Shortcuts to the object's components.
+    template <class T> T* getComponent() const;
+    template <class T> T* getComponentInChildren(bool includeInactive = false) const;
+    template <class T> T* getComponentInParent() const;
+
+protected:
+    // Bind the operations other code may call by name (messages, scheduled calls, animation
+    // events). Called once, when the component is attached, before awake.
+    virtual void registerCalls() {}
+    void bind(std::string_view name, std::function<void(const CallArg&)> fn);
+    template <class C>
+    void bind(std::string_view name, void (C::*fn)()) {
+        C* self = static_cast<C*>(this);
+        bind(name, [self, fn](const CallArg&) { (self->*fn)(); });
+    }
+    template <class C>
+    void bind(std::string_view name, void (C::*fn)(const CallArg&)) {
+        C* self = static_cast<C*>(this);
+        bind(name, [self, fn](const CallArg& a) { (self->*fn)(a); });
+    }
+    template <class C>
+    void bindInt(std::string_view name, void (C::*fn)(int)) {
+        C* self = static_cast<C*>(this);
+        bind(name, [self, fn](const CallArg& a) { (self->*fn)(a.i); });
+    }
+    template <class C>
+    void bindFloat(std::string_view name, void (C::*fn)(float)) {
+        C* self = static_cast<C*>(this);
+        bind(name, [self, fn](const CallArg& a) { (self->*fn)(a.f); });
+    }
+    template <class C>
+    void bindString(std::string_view name, void (C::*fn)(const std::string&)) {
+        C* self = static_cast<C*>(this);
+        bind(name, [self, fn](const CallArg& a) { (self->*fn)(a.s); });
+    }
+
+private:
+    friend class World;
+    friend class GameObject;
+    enum : uint8_t { SkipUpdate = 1, SkipFixed = 2, SkipLate = 4 };
+
+    GameObject* owner_ = nullptr;
+    std::vector<CallBinding> calls_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
+    bool destroyedCalled_ = false;
+    uint8_t skip_ = 0;
+};
+
+}  // namespace eng
+
+#include "engine/core/GameObject.h"
+
+namespace eng {
+template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
+template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
+    return owner_->getComponentInChildren<T>(includeInactive);
+}
+template <class T> T* Component::getComponentInParent() const { return owner_->getComponentInParent<T>(); }
+}  // namespace eng

@@ -1,0 +1,47 @@
+#include "engine/core/GameObject.h"
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+GameObject::GameObject() : transform_(*this) {}
+GameObject::~GameObject() = default;
+
+void GameObject::setActive(bool on) {
+    if (activeSelf_ == on) return;
+    activeSelf_ = on;
+    Transform* p = transform_.parent();
+    world().refreshActive(*this, p ? p->gameObject().activeInHierarchy_ : true);
+}
+
+bool GameObject::survivesSceneChange() const { return sceneId_ == SceneManager::DontDestroyOnLoadId; }
+
+void GameObject::attach(std::unique_ptr<Component> c) {
+    Component& ref = *c;
+    components_.push_back(std::move(c));
+    world().attachComponent(*this, ref);
+}
+
+bool GameObject::isGoingAway(const Component& c) { return c.destroyedCalled_; }
+
+void GameObject::sendMessage(std::string_view name, const CallArg& arg) const {
+    NameId id = world().lookupName(name);
+    if (id) sendMessage(id, arg);
+}
+
+void GameObject::sendMessage(NameId name, const CallArg& arg) const {
+    if (!activeInHierarchy_ || name == 0) return;
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component& c = *components_[i];
+        if (!c.destroyedCalled_) c.call(name, arg);
+    }
+}
+
+void GameObject::broadcastMessage(std::string_view name, const CallArg& arg) const {
+    NameId id = world().lookupName(name);
+    if (!id || !activeInHierarchy_) return;
+    sendMessage(id, arg);
+    for (size_t i = 0; i < transform_.childCount(); ++i) transform_.child(i)->gameObject().broadcastMessage(name, arg);
+}
+
+}  // namespace eng

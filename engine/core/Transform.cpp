@@ -1,0 +1,100 @@
+#include "engine/core/Transform.h"
+
+#include <algorithm>
+
+#include "engine/core/World.h"
+
+namespace eng {
+
+Vec3 Transform::position() const { return parent_ ? parent_->transformPoint(localPosition_) : localPosition_; }
+
+void Transform::setPosition(const Vec3& p) { localPosition_ = parent_ ? parent_->inverseTransformPoint(p) : p; }
+
+Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+
+void Transform::setRotation(const Quat& q) {
+    localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * q : q;
+}
+
+Vec3 Transform::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
+
+Vec3 Transform::transformPoint(const Vec3& local) const { return position() + rotation() * (lossyScale() * local); }
+
+Vec3 Transform::inverseTransformPoint(const Vec3& world) const {
+    Vec3 s = lossyScale();
+    auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+    Vec3 d = glm::inverse(rotation()) * (world - position());
+    return {d.x / safe(s.x), d.y / safe(s.y), d.z / safe(s.z)};
+}
+
+void Transform::setParent(Transform* p, bool worldPositionStays) {
+    if (p == parent_) return;
+    if (p && (p == this || p->isChildOf(*this))) return;
+    Vec3 pos = position();
+    Quat rot = rotation();
+    Vec3 scale = lossyScale();
+    if (parent_) std::erase(parent_->children_, this);
+    parent_ = p;
+    if (p) p->children_.push_back(this);
+    if (worldPositionStays) {
+        setPosition(pos);
+        setRotation(rot);
+        Vec3 ps = p ? p->lossyScale() : Vec3(1.0f);
+        auto safe = [](float v) { return v == 0.0f ? 1.0f : v; };
+        localScale_ = {scale.x / safe(ps.x), scale.y / safe(ps.y), scale.z / safe(ps.z)};
+    }
+    owner_->world().onReparented(*owner_);
+}
+
+Transform* Transform::find(std::string_view path) const {
+    const Transform* cur = this;
+    while (!path.empty()) {
+        auto slash = path.find('/');
+        std::string_view part = path.substr(0, slash);
+        const Transform* next = nullptr;
+        for (Transform* c : cur->children_)
+            if (c->owner_->name() == part) {
+                next = c;
+                break;
+            }
+        if (!next) return nullptr;
+        cur = next;
+        if (slash == std::string_view::npos) break;
+        path.remove_prefix(slash + 1);
+    }
+    return const_cast<Transform*>(cur == this ? nullptr : cur);
+}
+
+Transform* Transform::root() {
+    Transform* t = this;
+    while (t->parent_) t = t->parent_;
+    return t;
+}
+
+bool Transform::isChildOf(const Transform& other) const {
+    for (const Transform* t = parent_; t; t = t->parent_)
+        if (t == &other) return true;
+    return false;
+}
+
+void Transform::setAsLastSibling() {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    std::erase(v, this);
+    v.push_back(this);
+}
+
+void Transform::setAsFirstSibling() {
+    if (!parent_) return;
+    auto& v = parent_->children_;
+    std::erase(v, this);
+    v.insert(v.begin(), this);
+}
+
+int Transform::siblingIndex() const {
+    if (!parent_) return 0;
+    auto& v = parent_->children_;
+    return static_cast<int>(std::find(v.begin(), v.end(), this) - v.begin());
+}
+
+}  // namespace eng

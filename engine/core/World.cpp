@@ -1,0 +1,591 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+namespace eng {
+
+Object* resolveHandle(World* world, ObjectHandle h) { return world ? world->resolve(h) : nullptr; }
+
+World::World(WorldOptions options) : options_(options), random_(options.seed) {
+    log_.setCapture(options.captureLog);
+    log_.setEcho(options.echoLog);
+    prefs_ = std::make_unique<MemoryPrefs>();
+    resources_ = std::make_unique<Resources>(*this);
+    scenes_ = std::make_unique<SceneManager>(*this);
+    slots_.push_back({});  // index 0 is the null handle
+    names_.emplace_back();
+}
+
+World::~World() {
+    tearingDown_ = true;
+    for (auto& go : objects_)
+        if (!go->transform_.parent_ && !go->destroying_) requestDestroy(go.get(), 0.0f);
+    processDestroys();
+    for (auto& r : routines_)
+        if (r.h) r.h.destroy();
+    routines_.clear();
+    // Game state goes last and newest first: components may still reach it in onDestroy.
+    for (auto it = stateOrder_.rbegin(); it != stateOrder_.rend(); ++it) states_.erase(*it);
+}
+
+// ---- The frame ------------------------------------------------------------------------------------
+// Everything the game does in a frame happens here, in this order.
+void World::tick(float realDt) {
+    time_.unscaledDeltaTime_ = realDt;
+    time_.unscaledTime_ += realDt;
+    time_.realtime_ += realDt;
+    time_.deltaTime_ = std::min(realDt, time_.maximumDeltaTime_) * time_.timeScale_;
+    time_.time_ += time_.deltaTime_;
+    ++time_.frameCount_;
+
+    // 1. Input is sampled.
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameStart();
+    runStarts();
+
+    // 2. Physics steps of fixedDeltaTime each, as many as the scaled time covers.
+    time_.fixedAccumulator_ += time_.deltaTime_;
+    while (time_.fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime_ && time_.fixedDeltaTime_ > 0.0f) {
+        time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
+        time_.fixedTime_ += time_.fixedDeltaTime_;
+        time_.inFixedStep_ = true;
+        if (listsDirty_) rebuildLists();
+        for (size_t i = 0, n = fixedList_.size(); i < n; ++i) {
+            Component* c = fixedList_[i];
+            if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+            c->fixedUpdate();
+            if (c->skip_ & Component::SkipFixed) listsDirty_ = true;
+        }
+        resumeRoutines(WaitKind::PhysicsStep);
+        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(time_.fixedDeltaTime_);
+        time_.inFixedStep_ = false;
+    }
+
+    // 3. Updates, then the scheduled calls that are due, then routines waiting for time.
+    runStarts();
+    if (listsDirty_) rebuildLists();
+    for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
+        Component* c = updateList_[i];
+        if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        c->update();
+        if (c->skip_ & Component::SkipUpdate) listsDirty_ = true;
+    }
+    runInvocations();
+    resumeRoutines(WaitKind::NextFrame);
+
+    // 4. Late updates, then the work done after each frame's updates.
+    if (listsDirty_) rebuildLists();
+    for (size_t i = 0, n = lateList_.size(); i < n; ++i) {
+        Component* c = lateList_[i];
+        if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        c->lateUpdate();
+        if (c->skip_ & Component::SkipLate) listsDirty_ = true;
+    }
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdates();
+
+    // 5. End of frame: its routines, deferred destruction, pending scene loads.
+    resumeRoutines(WaitKind::EndOfFrame);
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameEnd();
+    processDestroys();
+    scenes_->processPending();
+    std::erase_if(routines_, [](const RoutineEntry& e) { return e.done && !e.running; });
+}
+
+void World::runFrames(int frames, float realDt) {
+    for (int i = 0; i < frames; ++i) tick(realDt);
+}
+
+void World::runSeconds(float seconds, float realDt) {
+    int frames = static_cast<int>(seconds / realDt + 0.5f);
+    runFrames(frames, realDt);
+}
+
+// ---- Slots and names --------------------------------------------------------------------------------
+ObjectHandle World::allocSlot(Object* o) {
+    uint32_t index;
+    if (!freeSlots_.empty()) {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.push_back({});
+    }
+    slots_[index].ptr = o;
+    o->world_ = this;
+    o->handle_ = {index, slots_[index].version};
+    return o->handle_;
+}
+
+void World::freeSlot(ObjectHandle h) {
+    if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].version != h.version) return;
+    slots_[h.index].ptr = nullptr;
+    ++slots_[h.index].version;
+    freeSlots_.push_back(h.index);
+}
+
+Object* World::resolve(ObjectHandle h) const {
+    if (h.index == 0 || h.index >= slots_.size()) return nullptr;
+    const Slot& s = slots_[h.index];
+    return s.version == h.version ? s.ptr : nullptr;
+}
+
+NameId World::intern(std::string_view name) {
+    if (name.empty()) return 0;
+    if (auto it = nameIds_.find(name); it != nameIds_.end()) return it->second;
+    NameId id = static_cast<NameId>(names_.size());
+    names_.emplace_back(name);
+    nameIds_.emplace(std::string(name), id);
+    return id;
+}
+
+NameId World::lookupName(std::string_view name) const {
+    auto it = nameIds_.find(name);
+    return it == nameIds_.end() ? 0 : it->second;
+}
+
+const std::string& World::nameOf(NameId id) const { return id < names_.size() ? names_[id] : names_[0]; }
+
+void World::addSystem(System* s) {
+    if (std::find(systems_.begin(), systems_.end(), s) == systems_.end()) systems_.push_back(s);
+}
+
+void World::removeSystem(System* s) { std::erase(systems_, s); }
+
+// ---- Objects -------------------------------------------------------------------------------------
+uint32_t World::creationSceneId() const { return buildSceneId_ ? buildSceneId_ : scenes_->activeId_; }
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    auto go = std::make_unique<GameObject>();
+    GameObject* raw = go.get();
+    raw->name_ = std::move(name);
+    allocSlot(raw);
+    raw->sceneId_ = creationSceneId();
+    objects_.push_back(std::move(go));
+    if (parent) raw->transform_.setParent(&parent->transform_, false);
+    return raw;
+}
+
+void World::dontDestroyOnLoad(GameObject* go) {
+    if (!go) return;
+    GameObject* root = &go->transform_.root()->gameObject();
+    std::vector<Transform*> stack{&root->transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        t->owner_->sceneId_ = SceneManager::DontDestroyOnLoadId;
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+}
+
+bool World::visible(const Component& c, bool includeInactive) const {
+    if (c.destroyedCalled_) return false;
+    return includeInactive || (c.owner_->activeInHierarchy_ && c.enabled_);
+}
+
+GameObject* World::find(std::string_view name) const {
+    auto slash = name.find('/');
+    if (slash != std::string_view::npos) {
+        std::string_view rootName = name.substr(0, slash);
+        for (auto& go : objects_) {
+            if (go->transform_.parent_ || !go->activeInHierarchy_ || go->name_ != rootName) continue;
+            if (Transform* t = go->transform_.find(name.substr(slash + 1)); t && t->owner_->activeInHierarchy_)
+                return t->owner_;
+        }
+        return nullptr;
+    }
+    for (auto& go : objects_)
+        if (go->activeInHierarchy_ && !go->destroying_ && go->name_ == name) return go.get();
+    return nullptr;
+}
+
+GameObject* World::findWithTag(std::string_view tag) const {
+    for (auto& go : objects_)
+        if (go->activeInHierarchy_ && !go->destroying_ && go->tag_ == tag) return go.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> World::findGameObjectsWithTag(std::string_view tag) const {
+    std::vector<GameObject*> out;
+    for (auto& go : objects_)
+        if (go->activeInHierarchy_ && !go->destroying_ && go->tag_ == tag) out.push_back(go.get());
+    return out;
+}
+
+// ---- Lifecycle -------------------------------------------------------------------------------------
+World::BuildBatch::BuildBatch(World& w) : w_(w) { ++w_.batchDepth_; }
+World::BuildBatch::~BuildBatch() {
+    if (--w_.batchDepth_ == 0) w_.flushPendingAwake();
+}
+
+void World::attachComponent(GameObject& go, Component& c) {
+    c.owner_ = &go;
+    allocSlot(&c);
+    components_.push_back(&c);
+    c.registerCalls();
+    pendingStart_.push_back({&c, c.handle_});
+    listsDirty_ = true;
+    if (batchDepth_ > 0) pendingAwake_.push_back({&c, c.handle_});
+    else if (go.activeInHierarchy_) activateComponent(c);
+}
+
+void World::flushPendingAwake() {
+    for (size_t i = 0; i < pendingAwake_.size(); ++i) {
+        auto [c, h] = pendingAwake_[i];
+        if (resolve(h) != c || c->destroying_) continue;
+        if (c->owner_->activeInHierarchy_) activateComponent(*c);
+    }
+    pendingAwake_.clear();
+}
+
+void World::activateComponent(Component& c) {
+    if (batchDepth_ > 0) {
+        pendingAwake_.push_back({&c, c.handle_});
+        return;
+    }
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        c.awake();
+    }
+    if (c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy_ && !c.destroyedCalled_) {
+        c.enabledCalled_ = true;
+        listsDirty_ = true;
+        c.onEnable();
+    }
+}
+
+void World::deactivateComponent(Component& c) {
+    if (!c.enabledCalled_) return;
+    c.enabledCalled_ = false;
+    listsDirty_ = true;
+    c.onDisable();
+}
+
+void World::refreshActive(GameObject& go, bool parentActive) {
+    bool now = parentActive && go.activeSelf_;
+    if (now == go.activeInHierarchy_) return;
+    go.activeInHierarchy_ = now;
+    auto& kids = go.transform_.children_;
+    if (now) {
+        for (size_t i = 0; i < go.components_.size(); ++i)
+            if (go.activeInHierarchy_) activateComponent(*go.components_[i]);
+        for (size_t i = 0; i < kids.size(); ++i) refreshActive(*kids[i]->owner_, go.activeInHierarchy_);
+    } else {
+        for (size_t i = 0; i < kids.size(); ++i) refreshActive(*kids[i]->owner_, false);
+        for (size_t i = 0; i < go.components_.size(); ++i) {
+            Component& c = *go.components_[i];
+            deactivateComponent(c);
+            stopRoutinesOf(c);
+        }
+    }
+}
+
+void World::onReparented(GameObject& go) {
+    Transform* p = go.transform_.parent_;
+    if (p) {
+        std::vector<Transform*> stack{&go.transform_};
+        while (!stack.empty()) {
+            Transform* t = stack.back();
+            stack.pop_back();
+            t->owner_->sceneId_ = p->owner_->sceneId_;
+            for (Transform* c : t->children_) stack.push_back(c);
+        }
+    }
+    refreshActive(go, p ? p->owner_->activeInHierarchy_ : true);
+}
+
+void World::rebuildLists() {
+    updateList_.clear();
+    fixedList_.clear();
+    lateList_.clear();
+    for (Component* c : components_) {
+        if (c->destroying_ || !c->enabledCalled_) continue;
+        if (!(c->skip_ & Component::SkipUpdate)) updateList_.push_back(c);
+        if (!(c->skip_ & Component::SkipFixed)) fixedList_.push_back(c);
+        if (!(c->skip_ & Component::SkipLate)) lateList_.push_back(c);
+    }
+    listsDirty_ = false;
+}
+
+void World::runStarts() {
+    if (pendingStart_.empty()) return;
+    startScratch_.clear();
+    std::swap(startScratch_, pendingStart_);
+    for (size_t i = 0; i < startScratch_.size(); ++i) {
+        auto [c, h] = startScratch_[i];
+        if (resolve(h) != c || c->destroying_ || c->started_) continue;
+        if (c->awoken_ && c->isActiveAndEnabled()) {
+            c->started_ = true;
+            c->start();
+        } else {
+            pendingStart_.push_back({c, h});
+        }
+    }
+}
+
+// ---- Routines -----------------------------------------------------------------------------------------
+RoutineId World::startRoutine(Component& owner, Routine r, RoutineId parent) {
+    Routine::Handle h = r.release();
+    if (!h) return 0;
+    if (!owner.owner_->activeInHierarchy_ || owner.destroyedCalled_) {
+        log_.warning("Routine not started: object '" + owner.owner_->name_ + "' is inactive");
+        h.destroy();
+        return 0;
+    }
+    RoutineEntry e{};
+    e.id = nextRoutineId_++;
+    e.owner = &owner;
+    e.ownerHandle = owner.handle_;
+    e.h = h;
+    e.parent = parent;
+    routines_.push_back(e);
+    RoutineId id = e.id;
+    resumeAt(routines_.size() - 1);
+    return id;
+}
+
+void World::resumeAt(size_t index) {
+    for (;;) {
+        Routine::Handle h = routines_[index].h;
+        routines_[index].running = true;
+        h.resume();
+        RoutineEntry& e = routines_[index];
+        e.running = false;
+        if (e.done) {  // stopped while it ran
+            h.destroy();
+            e.h = {};
+            return;
+        }
+        auto& p = h.promise();
+        if (h.done()) {
+            if (p.error) {
+                try {
+                    std::rethrow_exception(p.error);
+                } catch (const std::exception& ex) {
+                    log_.error(std::string("Routine failed: ") + ex.what());
+                } catch (...) {
+                    log_.error("Routine failed");
+                }
+            }
+            finishRoutine(index);
+            return;
+        }
+        e.wait = p.wait;
+        e.frameSuspended = time_.frameCount_;
+        e.childDone = false;
+        switch (p.wait) {
+            case WaitKind::Seconds: e.until = time_.time_ + p.amount; break;
+            case WaitKind::Realtime: e.until = time_.realtime_ + p.amount; break;
+            case WaitKind::Child: {
+                Routine child(p.child);
+                p.child = {};
+                RoutineId parentId = e.id;
+                Component* owner = e.owner;
+                RoutineId cid = startRoutine(*owner, std::move(child), parentId);
+                RoutineEntry& again = routines_[index];
+                again.waitingFor = cid;
+                bool alive = false;
+                for (auto& r : routines_)
+                    if (r.id == cid && !r.done) alive = true;
+                if (!alive && !again.done) continue;  // the child ended at once: go on now
+                return;
+            }
+            default: break;
+        }
+        return;
+    }
+}
+
+void World::finishRoutine(size_t index) {
+    RoutineEntry& e = routines_[index];
+    if (e.h) e.h.destroy();
+    e.h = {};
+    e.done = true;
+    if (e.parent)
+        for (auto& r : routines_)
+            if (r.id == e.parent && !r.done && r.wait == WaitKind::Child) r.childDone = true;
+}
+
+void World::stopRoutine(RoutineId id) {
+    if (id == 0) return;
+    for (size_t i = 0; i < routines_.size(); ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.id != id || e.done) continue;
+        e.done = true;
+        if (!e.running && e.h) {
+            e.h.destroy();
+            e.h = {};
+        }
+        for (size_t j = 0; j < routines_.size(); ++j)
+            if (routines_[j].parent == id && !routines_[j].done) stopRoutine(routines_[j].id);
+        return;
+    }
+}
+
+void World::stopRoutinesOf(const Component& c) {
+    for (size_t i = 0; i < routines_.size(); ++i)
+        if (routines_[i].owner == &c && !routines_[i].done) stopRoutine(routines_[i].id);
+}
+
+void World::resumeRoutines(WaitKind phase) {
+    const int frame = time_.frameCount_;
+    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
+        RoutineEntry& e = routines_[i];
+        if (e.done || e.running) continue;
+        if (resolve(e.ownerHandle) != e.owner) {
+            stopRoutine(e.id);
+            continue;
+        }
+        bool ready = false;
+        switch (e.wait) {
+            case WaitKind::PhysicsStep: ready = phase == WaitKind::PhysicsStep; break;
+            case WaitKind::EndOfFrame: ready = phase == WaitKind::EndOfFrame; break;
+            case WaitKind::NextFrame: ready = phase == WaitKind::NextFrame && e.frameSuspended < frame; break;
+            case WaitKind::Seconds:
+                ready = phase == WaitKind::NextFrame && e.frameSuspended < frame && time_.time_ + 1e-9 >= e.until;
+                break;
+            case WaitKind::Realtime:
+                ready = phase == WaitKind::NextFrame && e.frameSuspended < frame && time_.realtime_ + 1e-9 >= e.until;
+                break;
+            case WaitKind::Until:
+                ready = phase == WaitKind::NextFrame && e.h.promise().until && e.h.promise().until();
+                break;
+            case WaitKind::Child: ready = phase == WaitKind::NextFrame && e.childDone; break;
+            case WaitKind::None: break;
+        }
+        if (ready) resumeAt(i);
+    }
+}
+
+// ---- Scheduled calls ----------------------------------------------------------------------------------
+void World::scheduleInvoke(Component& c, NameId name, float delay, float repeat) {
+    if (name == 0) return;
+    invocations_.push_back({&c, c.handle_, name, time_.time_ + std::max(0.0f, delay), repeat});
+}
+
+void World::cancelInvokes(const Component& c, NameId name) {
+    for (auto& inv : invocations_)
+        if (inv.target == &c && (name == 0 || inv.name == name)) inv.cancelled = true;
+}
+
+bool World::isInvoking(const Component& c, NameId name) const {
+    for (auto& inv : invocations_)
+        if (!inv.cancelled && inv.target == &c && (name == 0 || inv.name == name) && resolve(inv.handle) == &c)
+            return true;
+    return false;
+}
+
+void World::runInvocations() {
+    bool any = false;
+    for (size_t i = 0, n = invocations_.size(); i < n; ++i) {
+        Invocation& inv = invocations_[i];
+        if (inv.cancelled) { any = true; continue; }
+        if (resolve(inv.handle) != inv.target) { inv.cancelled = true; any = true; continue; }
+        if (time_.time_ + 1e-9 < inv.due) continue;
+        if (inv.repeat > 0.0f) inv.due += inv.repeat;
+        else { inv.cancelled = true; any = true; }
+        Component* target = inv.target;
+        NameId name = inv.name;
+        if (!target->call(name))
+            log_.warning("Trying to invoke method: " + target->owner_->name_ + "." + nameOf(name) + " couldn't be called.");
+    }
+    if (any) std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
+}
+
+// ---- Destruction --------------------------------------------------------------------------------------
+void World::destroy(GameObject* go, float delay) { requestDestroy(go, delay); }
+void World::destroy(Component* c, float delay) { requestDestroy(c, delay); }
+
+void World::requestDestroy(Object* o, float delay) {
+    if (!o || o->destroying_) return;
+    if (delay > 0.0f) {
+        delayedDestroys_.push_back({o, o->handle_, time_.time_ + delay});
+        return;
+    }
+    o->destroying_ = true;
+    destroyQueue_.push_back({o, o->handle_});
+}
+
+void World::processDestroys() {
+    if (!delayedDestroys_.empty()) {
+        for (auto& d : delayedDestroys_)
+            if (time_.time_ + 1e-9 >= d.due && resolve(d.handle) == d.target) requestDestroy(d.target, 0.0f);
+        std::erase_if(delayedDestroys_, [this](const DelayedDestroy& d) {
+            return resolve(d.handle) != d.target || d.target->destroying_;
+        });
+    }
+    bool removedAny = false;
+    while (!destroyQueue_.empty()) {
+        destroyScratch_.clear();
+        std::swap(destroyScratch_, destroyQueue_);
+        for (auto [o, h] : destroyScratch_) {
+            if (resolve(h) != o) continue;
+            if (auto* go = dynamic_cast<GameObject*>(o)) destroyNow(*go);
+            else destroyComponentNow(*static_cast<Component*>(o));
+            removedAny = true;
+        }
+    }
+    if (!removedAny) return;
+    std::erase_if(components_, [this](Component* c) { return resolve(c->handle_) != c; });
+    std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& g) { return resolve(g->handle_) != g.get(); });
+    listsDirty_ = true;
+}
+
+void World::destroyNow(GameObject& go) {
+    // Gather the subtree first: callbacks below may re-parent or create objects.
+    std::vector<GameObject*> tree;
+    std::vector<Transform*> stack{&go.transform_};
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(t->owner_);
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
+        GameObject* g = *it;
+        g->destroying_ = true;
+        for (auto& c : g->components_) {
+            c->destroying_ = true;
+            deactivateComponent(*c);
+            stopRoutinesOf(*c);
+        }
+    }
+    for (auto it = tree.rbegin(); it != tree.rend(); ++it)
+        for (size_t i = 0; i < (*it)->components_.size(); ++i) {
+            Component& c = *(*it)->components_[i];
+            if (c.destroyedCalled_) continue;
+            c.destroyedCalled_ = true;
+            if (c.awoken_) c.onDestroy();
+        }
+    if (Transform* p = go.transform_.parent_) std::erase(p->children_, &go.transform_);
+    go.transform_.parent_ = nullptr;
+    for (GameObject* g : tree) {
+        for (auto& c : g->components_) freeSlot(c->handle_);
+        freeSlot(g->handle_);
+    }
+}
+
+void World::destroyComponentNow(Component& c) {
+    c.destroying_ = true;
+    deactivateComponent(c);
+    stopRoutinesOf(c);
+    if (!c.destroyedCalled_) {
+        c.destroyedCalled_ = true;
+        if (c.awoken_) c.onDestroy();
+    }
+    freeSlot(c.handle_);
+    std::erase(components_, &c);
+    auto& list = c.owner_->components_;
+    auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
+    if (it != list.end()) list.erase(it);  // deletes c
+}
+
+void World::destroyScene(uint32_t sceneId) {
+    for (auto& go : objects_) {
+        if (go->transform_.parent_ || go->destroying_) continue;
+        bool match = sceneId ? go->sceneId_ == sceneId : go->sceneId_ != SceneManager::DontDestroyOnLoadId;
+        if (match) requestDestroy(go.get(), 0.0f);
+    }
+    processDestroys();
+}
+
+}  // namespace eng

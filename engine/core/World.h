@@ -1,0 +1,268 @@
+#pragma once
+// World: one run of the application. It owns the clock, the scenes and their objects, the
+// random generator, the log, the preferences, the resources, the engine systems and every
+// piece of process-wide game state (reached through state<T>(), never through statics).
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Calls.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/services/Application.h"
+#include "engine/services/DateTime.h"
+#include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+#include "engine/services/Random.h"
+#include "engine/services/Resources.h"
+
+namespace eng {
+
+// An engine system (input, physics, animation, audio, UI) plugged into the frame order.
+class System {
+public:
+    virtual ~System() = default;
+    virtual void frameStart() {}                // 1. sample input
+    virtual void physicsStep(float /*dt*/) {}   // 2. after fixedUpdate: integrate, triggers
+    virtual void afterUpdates() {}              // 4. after lateUpdate
+    virtual void frameEnd() {}                  // 5. before deferred destruction
+};
+
+struct WorldOptions {
+    uint64_t seed = 1;
+    bool captureLog = false;
+    bool echoLog = false;
+};
+
+class World {
+public:
+    explicit World(WorldOptions options = {});
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // --- Frame -------------------------------------------------------------------------------------
+    // One frame of `realDt` real seconds, in the frame order written out in World.cpp.
+    void tick(float realDt);
+    void runFrames(int frames, float realDt = 1.0f / 60.0f);
+    void runSeconds(float seconds, float realDt = 1.0f / 60.0f);
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+
+    // --- Objects -----------------------------------------------------------------------------------
+    // New objects join the active scene (or the scene being built) at the root, or under parent.
+    GameObject* createObject(std::string name, GameObject* parent = nullptr);
+    // Deferred to the end of the frame (or `delay` seconds of game time later).
+    void destroy(GameObject* go, float delay = 0.0f);
+    void destroy(Component* c, float delay = 0.0f);
+    void dontDestroyOnLoad(GameObject* go);
+    GameObject* find(std::string_view name) const;  // active objects; "a/b" finds child b of root a
+    GameObject* findWithTag(std::string_view tag) const;
+    std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    template <class T>
+    T* findObjectOfType(bool includeInactive = false) const {
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) return t;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        for (Component* c : components_)
+            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) out.push_back(t);
+        return out;
+    }
+    size_t objectCount() const { return objects_.size(); }
+    size_t componentCount() const { return components_.size(); }
+    Object* resolve(ObjectHandle h) const;
+
+    // While a batch is open, awake/onEnable of new objects wait until the outermost batch
+    // closes, so builders can set fields first (scene loads and templates use one).
+    class BuildBatch {
+    public:
+        explicit BuildBatch(World& w);
+        ~BuildBatch();
+        BuildBatch(const BuildBatch&) = delete;
+        BuildBatch& operator=(const BuildBatch&) = delete;
+    private:
+        World& w_;
+    };
+
+    // --- Calls by name -------------------------------------------------------------------------------
+    NameId intern(std::string_view name);
+    NameId lookupName(std::string_view name) const;  // 0 when never interned
+    const std::string& nameOf(NameId id) const;
+
+    // --- Services ----------------------------------------------------------------------------------
+    SceneManager& scenes() { return *scenes_; }
+    Log& log() { return log_; }
+    Random& random() { return random_; }
+    PlayerPrefs& prefs() { return *prefs_; }
+    void setPrefs(std::unique_ptr<PlayerPrefs> p) { prefs_ = std::move(p); }
+    Resources& resources() { return *resources_; }
+    Clock& clock() { return clock_; }
+    Application& app() { return app_; }
+
+    void addSystem(System* s);
+    void removeSystem(System* s);
+
+    // Process-wide state of type T, created on first use (with World& when T takes one).
+    template <class T>
+    T& state() {
+        auto key = std::type_index(typeid(T));
+        auto it = states_.find(key);
+        if (it == states_.end()) {
+            auto holder = std::make_unique<StateHolder<T>>(*this);
+            T& ref = holder->value;
+            states_.emplace(key, std::move(holder));
+            stateOrder_.push_back(key);
+            return ref;
+        }
+        return static_cast<StateHolder<T>*>(it->second.get())->value;
+    }
+    template <class T>
+    T* findState() {
+        auto it = states_.find(std::type_index(typeid(T)));
+        return it == states_.end() ? nullptr : &static_cast<StateHolder<T>*>(it->second.get())->value;
+    }
+
+private:
+    friend class Component;
+    friend class GameObject;
+    friend class Transform;
+    friend class SceneManager;
+
+    struct StringHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
+    struct StateBase {
+        virtual ~StateBase() = default;
+    };
+    template <class T>
+    struct StateHolder : StateBase {
+        template <class W>
+        static T make(W& w) {
+            if constexpr (std::is_constructible_v<T, W&>) return T(w);
+            else return T();
+        }
+        explicit StateHolder(World& w) : value(make(w)) {}
+        T value;
+    };
+    struct Slot {
+        Object* ptr = nullptr;
+        uint32_t version = 1;
+    };
+    struct Invocation {
+        Component* target;
+        ObjectHandle handle;
+        NameId name;
+        double due;
+        float repeat;  // <= 0: once
+        bool cancelled = false;
+    };
+    struct RoutineEntry {
+        RoutineId id;
+        Component* owner;
+        ObjectHandle ownerHandle;
+        Routine::Handle h;
+        WaitKind wait = WaitKind::None;
+        double until = 0.0;
+        int frameSuspended = 0;
+        RoutineId waitingFor = 0;
+        RoutineId parent = 0;
+        bool childDone = false;
+        bool done = false;
+        bool running = false;
+    };
+    struct DelayedDestroy {
+        Object* target;
+        ObjectHandle handle;
+        double due;
+    };
+
+    ObjectHandle allocSlot(Object* o);
+    void freeSlot(ObjectHandle h);
+    bool visible(const Component& c, bool includeInactive) const;
+
+    // Lifecycle plumbing used by GameObject and Component.
+    void attachComponent(GameObject& go, Component& c);
+    void activateComponent(Component& c);    // awake (once) + onEnable when due
+    void deactivateComponent(Component& c);  // onDisable when due, stops routines
+    // Brings the cached active-in-hierarchy flags of go's subtree up to date, calling
+    // onEnable parent-first or onDisable children-first where they change.
+    void refreshActive(GameObject& go, bool parentActive);
+    void onReparented(GameObject& go);
+    void flushPendingAwake();
+    void markListsDirty() { listsDirty_ = true; }
+    void rebuildLists();
+    void runStarts();
+
+    // Routines and scheduled calls.
+    RoutineId startRoutine(Component& owner, Routine r, RoutineId parent = 0);
+    void resumeAt(size_t index);
+    void stopRoutine(RoutineId id);
+    void stopRoutinesOf(const Component& c);
+    void resumeRoutines(WaitKind kind);
+    void runInvocations();
+    void scheduleInvoke(Component& c, NameId name, float delay, float repeat);
+    void cancelInvokes(const Component& c, NameId name);  // name 0: all
+    bool isInvoking(const Component& c, NameId name) const;
+
+    // Destruction.
+    void requestDestroy(Object* o, float delay);
+    void processDestroys();
+    void destroyNow(GameObject& go);
+    void destroyComponentNow(Component& c);
+    void destroyScene(uint32_t sceneId);  // every root of that scene (0: every non-survivor)
+    void finishRoutine(size_t index);
+    uint32_t creationSceneId() const;
+
+    WorldOptions options_;
+    Time time_;
+    Log log_;
+    Random random_;
+    Clock clock_;
+    Application app_;
+    std::unique_ptr<PlayerPrefs> prefs_;
+    std::unique_ptr<Resources> resources_;
+    std::unique_ptr<SceneManager> scenes_;
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;  // creation order
+    std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
+    std::vector<std::pair<Component*, ObjectHandle>> pendingStart_;
+    std::vector<Component*> updateList_, fixedList_, lateList_;
+    bool listsDirty_ = true;
+    int batchDepth_ = 0;
+    uint32_t buildSceneId_ = 0;
+
+    std::vector<Invocation> invocations_;
+    std::vector<RoutineEntry> routines_;
+    RoutineId nextRoutineId_ = 1;
+    std::vector<std::pair<Object*, ObjectHandle>> destroyQueue_, destroyScratch_;
+    std::vector<std::pair<Component*, ObjectHandle>> startScratch_;
+    std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<System*> systems_;
+
+    std::unordered_map<std::string, NameId, StringHash, std::equal_to<>> nameIds_;
+    std::vector<std::string> names_;
+
+    std::unordered_map<std::type_index, std::unique_ptr<StateBase>> states_;
+    std::vector<std::type_index> stateOrder_;
+    bool tearingDown_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,53 @@
+#pragma once
+// PlayerPrefs: the typed key-value preferences store. A key read as another type than it was
+// written with, or an absent key, gives the default. Every write is durable when it returns.
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace eng {
+
+class Log;
+
+class PlayerPrefs {
+public:
+    virtual ~PlayerPrefs() = default;
+    virtual int32_t getInt(std::string_view key, int32_t def = 0) const = 0;
+    virtual float getFloat(std::string_view key, float def = 0.0f) const = 0;
+    virtual std::string getString(std::string_view key, std::string_view def = "") const = 0;
+    virtual void setInt(std::string_view key, int32_t value) = 0;
+    virtual void setFloat(std::string_view key, float value) = 0;
+    virtual void setString(std::string_view key, std::string_view value) = 0;
+    virtual bool hasKey(std::string_view key) const = 0;
+    virtual void deleteKey(std::string_view key) = 0;
+    virtual void deleteAll() = 0;
+};
+
+// In-memory store for tests and for runs that must not touch the disk.
+class MemoryPrefs : public PlayerPrefs {
+public:
+    int32_t getInt(std::string_view key, int32_t def = 0) const override;
+    float getFloat(std::string_view key, float def = 0.0f) const override;
+    std::string getString(std::string_view key, std::string_view def = "") const override;
+    void setInt(std::string_view key, int32_t value) override;
+    void setFloat(std::string_view key, float value) override;
+    void setString(std::string_view key, std::string_view value) override;
+    bool hasKey(std::string_view key) const override;
+    void deleteKey(std::string_view key) override;
+    void deleteAll() override;
+
+private:
+    using Value = std::variant<int32_t, float, std::string>;
+    std::map<std::string, Value, std::less<>> values_;
+};
+
+// Opens (or creates) the SQLite store at `file`. A damaged or unreadable file is moved aside
+// (to `file` + ".damaged-N") with one error line, and a fresh store is used; when even that
+// fails the game goes on with an in-memory store.
+std::unique_ptr<PlayerPrefs> openSqlitePrefs(const std::filesystem::path& file, Log& log);
+
+}  // namespace eng
