@@ -1,0 +1,124 @@
+// The preferences store on SQLite: typed values, durability across a killed writer, damaged files.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+using namespace eng;
+
+namespace {
+
+std::string keyOf(int i) {
+    std::string k = "k";
+    k += std::to_string(i);
+    return k;
+}
+
+class SqlitePrefsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("yb-prefs-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        file = dir / "prefs.db";
+        log.setCapture(true);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    fs::path dir, file;
+    Log log;
+};
+
+TEST_F(SqlitePrefsTest, TypedValuesSurviveReopenAndWrongTypeGivesDefault) {
+    {
+        auto p = openSqlitePrefs(file, log);
+        p->setInt("TotalCash", 365);
+        p->setFloat("sensitivity", 0.7f);
+        p->setString("unlockedMissions", "2_1");
+        p->setInt("gone", 1);
+        p->deleteKey("gone");
+    }
+    auto p = openSqlitePrefs(file, log);
+    EXPECT_EQ(p->getInt("TotalCash", 0), 365);
+    EXPECT_FLOAT_EQ(p->getFloat("sensitivity", 1.0f), 0.7f);
+    EXPECT_EQ(p->getString("unlockedMissions", "1_1"), "2_1");
+    EXPECT_EQ(p->getInt("unlockedMissions", -1), -1);  // stored as a string
+    EXPECT_EQ(p->getString("TotalCash", "x"), "x");
+    EXPECT_FALSE(p->hasKey("gone"));
+    EXPECT_EQ(p->getInt("missing", 9), 9);
+    EXPECT_TRUE(log.captured().empty());
+}
+
+TEST_F(SqlitePrefsTest, EveryWriteThatReturnedSurvivesAKilledWriter) {
+    int acks[2];
+    ASSERT_EQ(::pipe(acks), 0);
+    pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(acks[0]);
+        Log childLog;
+        auto p = openSqlitePrefs(file, childLog);
+        for (int i = 0;; ++i) {
+            p->setInt(keyOf(i), i);
+            char c = 1;
+            if (::write(acks[1], &c, 1) != 1) ::_exit(1);
+        }
+    }
+    ::close(acks[1]);
+    int acked = 0;
+    char c;
+    while (acked < 200 && ::read(acks[0], &c, 1) == 1) ++acked;
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(acks[0]);
+    ASSERT_EQ(acked, 200);
+    auto p = openSqlitePrefs(file, log);
+    for (int i = 0; i < acked; ++i) ASSERT_EQ(p->getInt(keyOf(i), -1), i) << "write " << i << " was lost";
+}
+
+TEST_F(SqlitePrefsTest, DamagedFileIsMovedAsideWithOneErrorAndDefaults) {
+    {
+        std::ofstream out(file, std::ios::binary);
+        out << "this is not a database, just some bytes that happen to be here" << std::string(4096, 'x');
+    }
+    auto p = openSqlitePrefs(file, log);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->getInt("TotalCash", 5), 5);
+    p->setInt("TotalCash", 10);
+    EXPECT_EQ(p->getInt("TotalCash", 5), 10);
+    ASSERT_EQ(log.captured().size(), 1u);
+    EXPECT_EQ(log.captured()[0].level, LogLevel::Error);
+    EXPECT_NE(log.captured()[0].text.find("moved to prefs.db.damaged-1"), std::string::npos);
+    EXPECT_TRUE(fs::exists(dir / "prefs.db.damaged-1"));
+}
+
+TEST_F(SqlitePrefsTest, UnwritableFolderFallsBackToMemory) {
+    fs::path blocked = dir / "blocked";
+    { std::ofstream(blocked) << "a file where the folder should be"; }
+    auto p = openSqlitePrefs(blocked / "prefs.db", log);
+    ASSERT_NE(p, nullptr);
+    p->setInt("a", 1);
+    EXPECT_EQ(p->getInt("a", 0), 1);
+    EXPECT_TRUE(log.contains("settings will not be kept"));
+}
+
+TEST(MemoryPrefsTest, BehavesLikeTheStore) {
+    MemoryPrefs p;
+    p.setInt("a", 3);
+    p.setString("b", "x");
+    EXPECT_EQ(p.getInt("a"), 3);
+    EXPECT_FLOAT_EQ(p.getFloat("a", 2.5f), 2.5f);
+    EXPECT_EQ(p.getString("b"), "x");
+    p.deleteAll();
+    EXPECT_FALSE(p.hasKey("a"));
+}
+
+}  // namespace
