@@ -1,6 +1,22 @@
+// yard-brawler: the desktop client, or with --headless the headless runner.
 #include <cstdio>
 
-int main() {
-    std::puts("Yard Brawler");
-    return 0;
+#include "Boot.h"
+#include "Headless.h"
+#include "Options.h"
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = app::parseOptions(argc, argv, error);
+    if (!options) {
+        std::fprintf(stderr, "yard-brawler: %s\n%s", error.c_str(), app::usageText());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(app::usageText(), stdout);
+        return 0;
+    }
+    auto world = app::bootWorld(*options);
+    app::startFirstScene(*world, *options);
+    return app::runHeadless(*world, *options);
 }

@@ -1,0 +1,53 @@
+#include "Boot.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <unistd.h>
+
+#include "content/Scenes.h"
+#include "game/core/GameController.h"
+
+namespace app {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The shipped content: $YB_CONTENT_DIR, else next to the program, else the source tree it was built from.
+fs::path findContentDir() {
+    if (const char* env = std::getenv("YB_CONTENT_DIR"); env && *env) return env;
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        for (fs::path candidate : {exe.parent_path() / "content", exe.parent_path() / ".." / "share" / "yard-brawler" / "content"})
+            if (fs::is_directory(candidate / "resources", ec)) return candidate;
+    }
+    return YB_CONTENT_DIR;
+}
+
+}  // namespace
+
+std::unique_ptr<eng::World> bootWorld(const Options& options) {
+    eng::WorldOptions wo;
+    wo.seed = options.seed;
+    wo.echoLog = true;
+    auto world = std::make_unique<eng::World>(wo);
+    world->log().setEcho(true, eng::LogLevel::Warning);
+
+    auto& app = world->app();
+    app.persistentDataPath = eng::Application::resolveDataDir(options.dataDir);
+    std::error_code ec;
+    fs::create_directories(app.persistentDataPath, ec);
+    world->setPrefs(eng::openSqlitePrefs(app.persistentDataPath / "prefs.db", world->log()));
+    world->resources().setTextRoot(findContentDir() / "resources");
+
+    yb::content::registerScenes(*world);
+    return world;
+}
+
+void startFirstScene(eng::World& world, const Options& options) {
+    world.scenes().loadScene(0);
+    (void)options;
+}
+
+}  // namespace app

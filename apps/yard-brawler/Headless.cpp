@@ -1,0 +1,86 @@
+#include "Headless.h"
+
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+
+#include "game/core/GameController.h"
+#include "game/core/Timeline.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kDefaultMenuSeconds = 1.0f;  // a plain headless run stops once the menu is up
+
+std::string jsonEscape(const std::string& s) {
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char buf[8];
+                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
+                    out += buf;
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
+void writeReport(eng::World& world, const Options& options, const std::string& outcome) {
+    auto& tl = yb::Timeline::of(world);
+    std::ofstream out(*options.report);
+    out << "{\n";
+    out << "  \"seed\": " << options.seed << ",\n";
+    out << "  \"outcome\": \"" << jsonEscape(outcome) << "\",\n";
+    out << "  \"frames\": " << world.time().frameCount() << ",\n";
+    out << "  \"game_seconds\": " << world.time().time() << ",\n";
+    out << "  \"progress\": \"" << jsonEscape(world.prefs().getString("unlockedMissions", "1_1")) << "\",\n";
+    out << "  \"counters\": {";
+    bool first = true;
+    for (auto& [name, value] : tl.counters()) {
+        out << (first ? "\n" : ",\n") << "    \"" << jsonEscape(name) << "\": " << value;
+        first = false;
+    }
+    out << (first ? "" : "\n  ") << "},\n";
+    out << "  \"timeline_lines\": " << tl.lines().size() << ",\n";
+    out << "  \"timeline_digest\": \"" << tl.digest() << "\"\n";
+    out << "}\n";
+}
+
+}  // namespace
+
+int runHeadless(eng::World& world, const Options& options) {
+    auto& tl = yb::Timeline::of(world);
+    tl.setSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
+    auto wallStart = std::chrono::steady_clock::now();
+
+    const float limit = options.seconds ? *options.seconds : kDefaultMenuSeconds;
+    std::string outcome = "time limit";
+    while (world.time().time() < limit || world.time().frameCount() == 0) {
+        world.tick(options.frameStep);
+        if (world.app().quitRequested()) {
+            outcome = "quit";
+            break;
+        }
+        if (limit <= 0.0f) break;
+    }
+
+    auto& hub = yb::GameController::Instance(world);
+    tl.add("stored progress: " + world.prefs().getString("unlockedMissions", "1_1") + " (mission " +
+           std::to_string(hub.unlockedMissions()) + ", level " + std::to_string(hub.unlockedLevels()) + ")");
+    tl.add("frames run: " + std::to_string(world.time().frameCount()) + ", active scene: " + world.scenes().activeScene().name);
+    if (options.report) writeReport(world, options, outcome);
+
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    std::fprintf(stderr, "wall time: %.3f s\n", wall);
+    return 0;
+}
+
+}  // namespace app

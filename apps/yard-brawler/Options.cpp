@@ -1,0 +1,89 @@
+#include "Options.h"
+
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace app {
+
+namespace {
+template <class T>
+bool number(std::string_view text, T& out) {
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && p == text.data() + text.size();
+}
+}  // namespace
+
+const char* usageText() {
+    return "usage: yard-brawler [options]\n"
+           "  (no options)          open the game window at the start-up scene\n"
+           "  --headless            run without window or sound; print the timeline\n"
+           "  --autoplay            let the bot play (keys and stick only, like a person)\n"
+           "  --mission M --level L go straight into that fight (M 1-3, L 1-22)\n"
+           "  --seed N              seed of the random generator (default 1)\n"
+           "  --seconds S           stop after S seconds of game time\n"
+           "  --data-dir DIR        folder for saved progress and downloads\n"
+           "  --report FILE         write a JSON summary of the run\n"
+           "  --missions-url URL    address of the hosted missions file\n"
+           "  --screenshot FILE     (window) save a PNG after --seconds and exit\n"
+           "  --help                this text\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](std::string_view& out) {
+            if (i + 1 >= argc) {
+                error = "missing value after " + std::string(a);
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string_view v;
+        if (a == "--help" || a == "-h") o.help = true;
+        else if (a == "--headless") o.headless = true;
+        else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--seed") {
+            if (!value(v)) return std::nullopt;
+            if (!number(v, o.seed)) { error = "bad --seed"; return std::nullopt; }
+        } else if (a == "--seconds") {
+            float s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!number(v, s) || s < 0) { error = "bad --seconds"; return std::nullopt; }
+            o.seconds = s;
+        } else if (a == "--mission" || a == "--level") {
+            int n = 0;
+            if (!value(v)) return std::nullopt;
+            if (!number(v, n) || n < 1) { error = "bad " + std::string(a); return std::nullopt; }
+            (a == "--mission" ? o.mission : o.level) = n;
+        } else if (a == "--data-dir") {
+            if (!value(v)) return std::nullopt;
+            o.dataDir = std::string(v);
+        } else if (a == "--report") {
+            if (!value(v)) return std::nullopt;
+            o.report = std::string(v);
+        } else if (a == "--missions-url") {
+            if (!value(v)) return std::nullopt;
+            o.missionsUrl = std::string(v);
+        } else if (a == "--screenshot") {
+            if (!value(v)) return std::nullopt;
+            o.screenshot = std::string(v);
+        } else {
+            error = "unknown option " + std::string(a);
+            return std::nullopt;
+        }
+    }
+    if (o.mission.has_value() != o.level.has_value()) {
+        error = "--mission and --level go together";
+        return std::nullopt;
+    }
+    if (o.mission && (*o.mission > 3 || *o.level > 22)) {
+        error = "missions are 1-3 and levels 1-22";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of yard-brawler.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    uint64_t seed = 1;
+    std::optional<std::string> dataDir;
+    std::optional<float> seconds;       // game seconds to run, then stop
+    std::optional<int> mission, level;  // straight into that fight
+    std::optional<std::string> report;  // JSON summary file
+    std::optional<std::string> missionsUrl;
+    std::optional<std::string> screenshot;
+    float frameStep = 1.0f / 60.0f;     // headless real seconds per frame
+};
+
+// Parses argv; on a bad option returns nullopt and sets `error`.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usageText();
+
+}  // namespace app
