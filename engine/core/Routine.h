@@ -4,12 +4,18 @@
 // nextFrame(), nextPhysicsStep(), endOfFrame(), waitUntil(pred) or another Routine (runs it to
 // its end first). Start one with Component::startRoutine; it runs at once up to its first wait.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 namespace eng {
+
+// Coroutine frames come from size-classed free lists, so starting a routine in a running fight
+// reuses memory instead of reaching the heap each time.
+void* allocateRoutineFrame(std::size_t size);
+void releaseRoutineFrame(void* p, std::size_t size) noexcept;
 
 enum class WaitKind : uint8_t { None, Seconds, Realtime, NextFrame, PhysicsStep, EndOfFrame, Until, Child };
 
@@ -21,6 +27,9 @@ public:
         std::function<bool()> until;       // for Until
         std::coroutine_handle<promise_type> child;  // for Child: not yet started routine
         std::exception_ptr error;
+
+        static void* operator new(std::size_t size) { return allocateRoutineFrame(size); }
+        static void operator delete(void* p, std::size_t size) noexcept { releaseRoutineFrame(p, size); }
 
         Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
