@@ -1,0 +1,188 @@
+#include "game/level/GameSceneController.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "engine/core/World.h"
+#include "game/core/Constants.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameController.h"
+#include "game/level/LevelServices.h"
+#include "game/level/LoadingBar.h"
+
+namespace yb {
+
+namespace {
+constexpr float BarStart = 0.2f;
+constexpr float BarStep = 0.07f;
+constexpr float BarStepMinSeconds = 0.06f;
+constexpr float BarStepMaxSeconds = 0.1f;
+constexpr float LoadingPauseSeconds = 0.1f;
+constexpr float PlacedToDropSeconds = 1.0f;
+constexpr float ShowTimeFirstSeconds = 0.5f;
+constexpr float ShowTimeEverySeconds = 0.4f;
+constexpr float RetryShowTimeEverySeconds = 0.2f;
+constexpr float TimeUpToGameOverSeconds = 0.1f;
+constexpr float TutorialCheckSeconds = 1.0f;
+constexpr float AdWaitSeconds = 2.5f;
+constexpr float AdAfterSeconds = 1.0f;
+constexpr float TimeUpBonusSeconds = 100.0f;
+constexpr int32_t SecondsPerMinute = 60;
+}  // namespace
+
+void GameSceneController::registerCalls() {
+    bind("showTime", &GameSceneController::showTime);
+    bind("GameOverAccordingToMode", &GameSceneController::GameOverAccordingToMode);
+    bind("startGame", &GameSceneController::startGame);
+    bind("GameComplete", &GameSceneController::GameComplete);
+    bind("FinalGameOver", &GameSceneController::FinalGameOver);
+    bindInt("GameOver", &GameSceneController::GameOver);
+    bindFloat("retryGame", &GameSceneController::retryGame);
+}
+
+void GameSceneController::awake() {
+    auto& hub = GameController::Instance(world());
+    hub.gameSceneController = this;
+    selectedMission = hub.SelectedMission;
+    selectedlevel = hub.SelectedLevel;
+    if (hub.SelectedMission == 1) {
+        sceneval = ArenaYardScene;
+        world().scenes().loadScene(sceneval, eng::LoadSceneMode::Additive);
+    }
+}
+
+void GameSceneController::onEnable() { LevelServices::refreshTranslations(world()); }
+
+void GameSceneController::start() {
+    if (LevelServices::hasSoundPlayer(world())) LevelServices::play(world(), LevelSound::InGameMusic);
+    startRoutine(loadingRoutine());
+}
+
+eng::Routine GameSceneController::loadingRoutine() {
+    eng::Ref<LoadingBar> bar = world().findObjectOfType<LoadingBar>();
+    if (!bar) {
+        co_await eng::wait(LoadingPauseSeconds);
+    } else {
+        bar->setAmount(BarStart);
+        co_await eng::wait(LoadingPauseSeconds);
+        float p = BarStart;
+        do {
+            p += BarStep;
+            if (bar) bar->setAmount(p);
+            co_await eng::wait(world().random().range(BarStepMinSeconds, BarStepMaxSeconds));
+        } while (p < 1.0f);
+        co_await eng::wait(LoadingPauseSeconds);
+    }
+    setPlayer();
+    co_await eng::wait(PlacedToDropSeconds);
+    const int32_t mission = GameController::Instance(world()).SelectedMission;
+    if (mission >= 1 && mission <= GameController::MissionCount && !sceneval.empty())
+        world().scenes().setActiveScene(sceneval);
+    dropPlayerIn();
+}
+
+void GameSceneController::setPlayer() {}
+
+void GameSceneController::dropPlayerIn() {}
+
+int32_t GameSceneController::GetPlayerHealth() const { return 0; }
+
+void GameSceneController::startGame() {
+    startTime = world().time().time();
+    startShowTime(ShowTimeEverySeconds);
+    startRoutine(tutorialCheck());
+    isGameStarted = true;
+}
+
+void GameSceneController::startShowTime(float every) {
+    cancelInvoke("showTime");
+    invokeRepeating("showTime", ShowTimeFirstSeconds, every);
+}
+
+eng::Routine GameSceneController::tutorialCheck() {
+    co_await eng::wait(TutorialCheckSeconds);
+    // The step is read for the tutorial screens; the fight itself does not change with it.
+    if (!Constants::isTutorialCompleted(world())) (void)Constants::GetCurrentTutorialStep(world());
+}
+
+void GameSceneController::update() {
+    if (!isGameStarted || isGameOver || isGameCompleted) return;
+    elapsedTime = world().time().time() - startTime;
+    remainingTime = totalTime - elapsedTime;
+    if (remainingTime > 0.0f) return;
+    isGameOver = true;
+    gameOverMode = ModeTimeUp;
+    cancelInvoke("showTime");
+    invoke("GameOverAccordingToMode", TimeUpToGameOverSeconds);
+}
+
+void GameSceneController::GameOverAccordingToMode() {
+    EventManager::events(world()).gameOver.raise();
+    if (LevelServices::hasSoundPlayer(world())) LevelServices::play(world(), LevelSound::GameOver);
+    initialGameOver();
+    if (gameOverMode >= 3 && gameOverMode <= 5) startRoutine(waitAndAd());
+}
+
+void GameSceneController::initialGameOver() {
+    cancelInvoke("showTime");
+    isGameOver = true;
+}
+
+void GameSceneController::GameOver(int32_t) {
+    LevelServices::play(world(), LevelSound::GameOver);
+    cancelInvoke("showTime");
+    isGameOver = true;
+    startRoutine(waitAndAd());
+}
+
+void GameSceneController::FinalGameOver() { startRoutine(waitAndAd()); }
+
+eng::Routine GameSceneController::waitAndAd() {
+    co_await eng::wait(AdWaitSeconds);
+    LevelServices::requestInterstitial(world(), "LevelClear");
+    co_await eng::wait(AdAfterSeconds);
+}
+
+void GameSceneController::GameComplete() {
+    isGameCompleted = true;
+    startRoutine(winRoutine());
+}
+
+eng::Routine GameSceneController::winRoutine() {
+    co_await eng::wait(0.5);
+    co_await eng::wait(0.6);
+    co_await eng::wait(2.0);
+    LevelServices::requestInterstitial(world(), "LevelClear");
+}
+
+void GameSceneController::retryGame(float t) {
+    if (gameOverMode == ModeTimeUp) {
+        isGameOver = false;
+        startTime += t + TimeUpBonusSeconds;
+    } else if (gameOverMode == ModeDefeated) {
+        isGameOver = false;
+        PlayerHealth = FullPlayerHealth;
+        startTime += t;
+    } else {
+        return;
+    }
+    startShowTime(RetryShowTimeEverySeconds);
+    EventManager::events(world()).gameRetried.raise();
+}
+
+std::string GameSceneController::getTimeString(float t) {
+    // A clock that has just run out may read a hair below zero; show it as zero.
+    const int32_t s = t > 0.0f ? static_cast<int32_t>(std::floor(t)) : 0;
+    char text[32];
+    if (s < 10) {
+        std::snprintf(text, sizeof text, "00 : 0%d", s);
+    } else if (s < SecondsPerMinute) {
+        std::snprintf(text, sizeof text, " 00 : %d", s);
+    } else {
+        const int32_t sec = s % SecondsPerMinute;
+        std::snprintf(text, sizeof text, "0%d%s%d", s / SecondsPerMinute, sec < 10 ? " : 0" : " : ", sec);
+    }
+    return text;
+}
+
+}  // namespace yb
