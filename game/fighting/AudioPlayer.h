@@ -1,0 +1,37 @@
+#pragma once
+// AudioPlayer: the fight scene's sound player. It plays named AudioItems flat on its own
+// source, or positioned on a short-lived sound object, and starts looping music. It registers
+// itself with GlobalAudioPlayer when created.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/math/Math.h"
+#include "game/fighting/AudioItem.h"
+
+namespace eng { class Transform; }
+
+namespace yb {
+
+class AudioPlayer : public eng::Component {
+public:
+    std::vector<AudioItem> AudioList;
+    float musicVolume = 1.0f;
+    float sfxVolume = 1.0f;
+
+    void playSFX(std::string_view name);
+    void playSFXAtPosition(std::string_view name, const eng::Vec3& worldPosition);
+    void playSFXAtPosition(std::string_view name, const eng::Vec3& worldPosition, eng::Transform* parent);
+    void playMusic(std::string_view name);
+
+    void awake() override;
+
+protected:
+    void registerCalls() override;
+
+private:
+    const std::string& pickClip(const AudioItem& item);
+};
+
+}  // namespace yb
