@@ -7,6 +7,7 @@
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameController.h"
+#include "game/fighting/UIManager.h"
 #include "game/level/LevelServices.h"
 #include "game/level/LoadingBar.h"
 
@@ -54,6 +55,8 @@ void GameSceneController::awake() {
 void GameSceneController::onEnable() { LevelServices::refreshTranslations(world()); }
 
 void GameSceneController::start() {
+    uiManager = UIManager::find(world());
+    if (uiManager) uiManager->ShowMenuWithOutCLosing("Loading");
     if (LevelServices::hasSoundPlayer(world())) LevelServices::play(world(), LevelSound::InGameMusic);
     startRoutine(loadingRoutine());
 }
@@ -79,6 +82,10 @@ eng::Routine GameSceneController::loadingRoutine() {
     if (mission >= 1 && mission <= GameController::MissionCount && !sceneval.empty())
         world().scenes().setActiveScene(sceneval);
     dropPlayerIn();
+    if (uiManager) {
+        uiManager->CloseMenu("Loading");
+        uiManager->ShowMenuWithOutCLosing("CounterPanel");
+    }
 }
 
 void GameSceneController::setPlayer() {}
@@ -120,6 +127,8 @@ void GameSceneController::GameOverAccordingToMode() {
     EventManager::events(world()).gameOver.raise();
     if (LevelServices::hasSoundPlayer(world())) LevelServices::play(world(), LevelSound::GameOver);
     initialGameOver();
+    // A level that ran out of time offers the same way on as a lost fight.
+    if (gameOverMode == ModeTimeUp && uiManager) uiManager->ShowMenuWithOutCLosing("GameOver");
     if (gameOverMode >= 3 && gameOverMode <= 5) startRoutine(waitAndAd());
 }
 
