@@ -1,0 +1,93 @@
+#include "DesktopClient.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "GlWindow.h"
+#include "PngFile.h"
+#include "ShapeRenderer.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kDefaultFrameRate = 60;       // frames per second when the game sets none
+constexpr float kLongestRealFrame = 0.25f;  // seconds: a stall (window drag, debugger) counts as this much
+
+double nowSeconds() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+DesktopClient::DesktopClient(eng::World& world, const DesktopOptions& options) : world_(world), options_(options) {}
+
+DesktopClient::~DesktopClient() {
+    shapes_.reset();
+    window_.reset();
+}
+
+bool DesktopClient::open(std::string& error) {
+    const bool realTime = options_.fixedStep <= 0.0f;
+    window_ = GlWindow::open(world_.app().productName, options_.width, options_.height, realTime, error);
+    if (!window_) return false;
+    shapes_ = std::make_unique<ShapeRenderer>();
+    if (!shapes_->init(error)) return false;
+    return true;
+}
+
+int DesktopClient::run() {
+    double last = nowSeconds();
+    while (!closed_) {
+        const double frameStart = nowSeconds();
+        pumpEvents();
+        float dt = options_.fixedStep > 0.0f ? options_.fixedStep
+                                             : std::min(static_cast<float>(frameStart - last), kLongestRealFrame);
+        last = frameStart;
+        world_.tick(dt);
+        if (world_.app().quitRequested()) break;
+
+        drawFrame();
+        const bool done = options_.seconds && world_.time().time() >= *options_.seconds;
+        if (done && options_.screenshot && !saveScreenshot()) return 1;
+        window_->swap();
+        stats_.add((nowSeconds() - frameStart) * 1000.0);
+        if (done) break;
+        pace(frameStart);
+    }
+    std::fprintf(stderr, "%s\n", stats_.summary().c_str());
+    return 0;
+}
+
+void DesktopClient::pumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (e.type == SDL_QUIT) closed_ = true;
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->refreshSize();
+    }
+}
+
+void DesktopClient::drawFrame() { shapes_->draw(world_, window_->width(), window_->height()); }
+
+bool DesktopClient::saveScreenshot() {
+    const std::string& path = *options_.screenshot;
+    if (writePng(path, window_->width(), window_->height(), window_->readPixels())) {
+        std::fprintf(stderr, "screenshot saved: %s (%dx%d, game time %.2f s)\n", path.c_str(), window_->width(),
+                     window_->height(), static_cast<double>(world_.time().time()));
+        return true;
+    }
+    std::fprintf(stderr, "yard-brawler: cannot write the screenshot %s\n", path.c_str());
+    return false;
+}
+
+// Real-time runs wait out the rest of the frame when the swap did not (no vertical sync).
+void DesktopClient::pace(double frameStartSeconds) const {
+    if (options_.fixedStep > 0.0f) return;
+    const int rate = world_.app().targetFrameRate > 0 ? world_.app().targetFrameRate : kDefaultFrameRate;
+    const double remaining = 1.0 / rate - (nowSeconds() - frameStartSeconds);
+    if (remaining > 0.001) SDL_Delay(static_cast<Uint32>(remaining * 1000.0));
+}
+
+}  // namespace app

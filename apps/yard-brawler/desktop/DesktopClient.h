@@ -1,0 +1,41 @@
+#pragma once
+// One run of the desktop client: owns the window and the front end's parts, and drives the
+// World frame by frame (events, tick, drawing, swap), pacing real-time runs to the target
+// frame rate.
+#include <memory>
+#include <string>
+
+#include "Desktop.h"
+#include "FrameStats.h"
+
+namespace app {
+
+class GlWindow;
+class ShapeRenderer;
+
+class DesktopClient {
+public:
+    DesktopClient(eng::World& world, const DesktopOptions& options);
+    ~DesktopClient();
+    DesktopClient(const DesktopClient&) = delete;
+    DesktopClient& operator=(const DesktopClient&) = delete;
+
+    // Opens the window and the renderers; false (with the reason in `error`) when impossible.
+    bool open(std::string& error);
+    int run();
+
+private:
+    void pumpEvents();
+    void drawFrame();
+    bool saveScreenshot();
+    void pace(double frameStartSeconds) const;
+
+    eng::World& world_;
+    DesktopOptions options_;
+    std::unique_ptr<GlWindow> window_;
+    std::unique_ptr<ShapeRenderer> shapes_;
+    FrameStats stats_;
+    bool closed_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,316 @@
+#include "ShapeRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "Gl.h"
+#include "PrimitiveMesh.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RenderShape.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kSphereSlices = 18;
+constexpr int kSphereStacks = 12;
+constexpr int kCylinderSlices = 18;
+constexpr float kGroundHeight = 0.0f;       // metres: the arenas' floor
+constexpr float kShadowMinHeight = 0.05f;   // metres: flat things on the floor cast nothing
+constexpr float kShadowAlpha = 0.38f;
+const eng::Vec3 kSunDirection = glm::normalize(eng::Vec3(0.35f, 0.85f, -0.4f));  // towards the sun
+const eng::Vec4 kNoCameraColor{0.05f, 0.06f, 0.08f, 1.0f};
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in mat4 iModel;
+layout(location = 6) in vec4 iColor;
+layout(location = 7) in float iUnlit;
+uniform mat4 uViewProj;
+uniform int uShadow;
+uniform vec3 uSunDir;
+uniform float uGround;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec4 vColor;
+out float vUnlit;
+void main() {
+    vec4 world = iModel * vec4(aPosition, 1.0);
+    if (uShadow == 1) {
+        // Flatten onto the ground along the sunlight.
+        world.y = max(world.y, uGround);
+        world.xyz -= uSunDir * ((world.y - uGround) / uSunDir.y);
+        world.y = uGround + 0.005;
+    }
+    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    vWorld = world.xyz;
+    vColor = iColor;
+    vUnlit = iUnlit;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 vNormal;
+in vec3 vWorld;
+in vec4 vColor;
+in float vUnlit;
+uniform int uShadow;
+uniform vec3 uSunDir;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
+uniform float uShadowAlpha;
+out vec4 fragColor;
+const vec3 kSun = vec3(0.80, 0.76, 0.68);
+const vec3 kSky = vec3(0.52, 0.58, 0.68);
+const vec3 kBounce = vec3(0.30, 0.27, 0.24);
+const float kFogStart = 35.0;
+const float kFogEnd = 140.0;
+void main() {
+    if (uShadow == 1) {
+        fragColor = vec4(0.0, 0.0, 0.02, uShadowAlpha);
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    vec3 ambient = mix(kBounce, kSky, n.y * 0.5 + 0.5);
+    vec3 lit = vColor.rgb * (ambient + kSun * max(dot(n, uSunDir), 0.0));
+    vec3 color = mix(lit, vColor.rgb, vUnlit);
+    float fog = clamp((distance(vWorld, uCameraPos) - kFogStart) / (kFogEnd - kFogStart), 0.0, 1.0);
+    fragColor = vec4(mix(color, uFogColor, fog * 0.7), vColor.a);
+}
+)";
+
+eng::Mat4 placement(const eng::RenderShape& shape) {
+    const eng::Transform& t = shape.transform();
+    eng::Mat4 m = glm::translate(eng::Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    m = glm::scale(m, t.lossyScale());
+    m = glm::translate(m, shape.offset);
+    return m * glm::mat4_cast(shape.localRotation);
+}
+
+// Highest point of a unit primitive after `m` (its bounding box's top).
+float topOf(const eng::Mat4& m) {
+    return m[3][1] + 0.5f * (std::fabs(m[0][1]) + std::fabs(m[1][1]) + std::fabs(m[2][1]));
+}
+
+}  // namespace
+
+ShapeRenderer::~ShapeRenderer() {
+    for (GpuMesh& g : meshes_) {
+        glDeleteVertexArrays(1, &g.vao);
+        glDeleteBuffers(1, &g.vertexBuffer);
+        glDeleteBuffers(1, &g.indexBuffer);
+        glDeleteBuffers(1, &g.instanceBuffer);
+    }
+    glDeleteBuffers(1, &seeThroughBuffer_);
+}
+
+bool ShapeRenderer::init(std::string& error) {
+    if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
+    uViewProj_ = program_.uniform("uViewProj");
+    uShadow_ = program_.uniform("uShadow");
+    uSunDir_ = program_.uniform("uSunDir");
+    uGround_ = program_.uniform("uGround");
+    uCameraPos_ = program_.uniform("uCameraPos");
+    uFogColor_ = program_.uniform("uFogColor");
+    uShadowAlpha_ = program_.uniform("uShadowAlpha");
+    upload(meshes_[MeshBox], PrimitiveMesh::box());
+    upload(meshes_[MeshSphere], PrimitiveMesh::sphere(kSphereSlices, kSphereStacks));
+    upload(meshes_[MeshCylinder], PrimitiveMesh::cylinder(kCylinderSlices));
+    upload(meshes_[MeshPlane], PrimitiveMesh::plane());
+    glGenBuffers(1, &seeThroughBuffer_);
+    return true;
+}
+
+void ShapeRenderer::upload(GpuMesh& gpu, const PrimitiveMesh& mesh) {
+    glGenVertexArrays(1, &gpu.vao);
+    glGenBuffers(1, &gpu.vertexBuffer);
+    glGenBuffers(1, &gpu.indexBuffer);
+    glGenBuffers(1, &gpu.instanceBuffer);
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)), mesh.vertices.data(),
+                 GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    gpu.indexCount = static_cast<int>(mesh.indices.size());
+    for (GLuint loc = 2; loc <= 7; ++loc) {
+        glEnableVertexAttribArray(loc);
+        glVertexAttribDivisor(loc, 1);
+    }
+    pointInstances(gpu, gpu.instanceBuffer, 0);
+    glBindVertexArray(0);
+}
+
+// Points the per-instance attributes of the bound mesh at `buffer`, from `firstInstance` on.
+void ShapeRenderer::pointInstances(const GpuMesh& gpu, unsigned buffer, size_t firstInstance) const {
+    glBindVertexArray(gpu.vao);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const size_t base = firstInstance * sizeof(Instance);
+    for (GLuint column = 0; column < 4; ++column)
+        glVertexAttribPointer(2 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                              reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(eng::Vec4)));
+    glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
+    glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, unlit)));
+}
+
+void ShapeRenderer::add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view) {
+    Instance inst{model, shape.color, shape.unlit ? 1.0f : 0.0f};
+    ++shapesDrawn_;
+    if (shape.color.a < 1.0f) {
+        float depth = -(view * model[3]).z;
+        seeThrough_.push_back({mesh, depth, inst});
+        return;
+    }
+    opaque_[mesh].push_back(inst);
+    if (!shape.unlit && mesh != MeshPlane && topOf(model) > kGroundHeight + kShadowMinHeight)
+        casters_[mesh].push_back(inst);
+}
+
+void ShapeRenderer::collect(eng::World& world, const eng::Camera& camera) {
+    for (auto& v : opaque_) v.clear();
+    for (auto& v : casters_) v.clear();
+    seeThrough_.clear();
+    shapesDrawn_ = 0;
+    const eng::Mat4 view = camera.viewMatrix();
+    for (eng::RenderShape* shape : world.findObjectsOfType<eng::RenderShape>()) {
+        if (!shape->shouldDraw()) continue;
+        const eng::Mat4 base = placement(*shape);
+        const eng::Vec3& s = shape->size;
+        switch (shape->shape) {
+            case eng::PrimitiveShape::Box: add(MeshBox, glm::scale(base, s), *shape, view); break;
+            case eng::PrimitiveShape::Sphere: add(MeshSphere, glm::scale(base, s), *shape, view); break;
+            case eng::PrimitiveShape::Cylinder: add(MeshCylinder, glm::scale(base, s), *shape, view); break;
+            case eng::PrimitiveShape::Plane: add(MeshPlane, glm::scale(base, {s.x, 1.0f, s.z}), *shape, view); break;
+            case eng::PrimitiveShape::Capsule: {
+                // A cylinder between two balls of the same diameter.
+                const float d = s.x;
+                const float middle = std::max(s.y - d, 0.0f);
+                if (middle > 0.0f) add(MeshCylinder, glm::scale(base, {d, middle, d}), *shape, view);
+                for (float end : {-0.5f, 0.5f})
+                    add(MeshSphere, glm::scale(glm::translate(base, {0.0f, end * middle, 0.0f}), eng::Vec3(d)), *shape, view);
+                break;
+            }
+        }
+    }
+}
+
+void ShapeRenderer::draw(eng::World& world, int width, int height) {
+    glViewport(0, 0, width, height);
+    eng::Camera* camera = eng::Camera::main(world);
+    const eng::Vec4 clear = camera ? camera->backgroundColor : kNoCameraColor;
+    glClearColor(clear.r, clear.g, clear.b, 1.0f);
+    glClearStencil(0);
+    glDepthMask(GL_TRUE);
+    glStencilMask(0xFF);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    shapesDrawn_ = 0;
+    if (!camera || width <= 0 || height <= 0) return;
+
+    collect(world, *camera);
+    const float aspect = static_cast<float>(width) / static_cast<float>(height);
+    const eng::Mat4 viewProj = camera->projectionMatrix(aspect) * camera->viewMatrix();
+    const eng::Vec3 eye = camera->transform().position();
+
+    program_.use();
+    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(uSunDir_, 1, glm::value_ptr(kSunDirection));
+    glUniform1f(uGround_, kGroundHeight);
+    glUniform3fv(uCameraPos_, 1, glm::value_ptr(eye));
+    glUniform3f(uFogColor_, clear.r, clear.g, clear.b);
+    glUniform1f(uShadowAlpha_, kShadowAlpha);
+    // The view flips z (the scene's forward goes into the screen), so outward faces wind clockwise.
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glFrontFace(GL_CW);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+
+    drawOpaque();
+    drawShadows();
+    drawSeeThrough();
+
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void ShapeRenderer::drawOpaque() {
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glUniform1i(uShadow_, 0);
+    for (int m = 0; m < MeshCount; ++m) {
+        const auto& list = opaque_[static_cast<size_t>(m)];
+        if (list.empty()) continue;
+        const GpuMesh& gpu = meshes_[static_cast<size_t>(m)];
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
+        pointInstances(gpu, gpu.instanceBuffer, 0);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(list.size()));
+    }
+}
+
+// Every caster flattened onto the ground; the stencil lets each pixel darken only once.
+void ShapeRenderer::drawShadows() {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_STENCIL_TEST);
+    glStencilFunc(GL_EQUAL, 0, 0xFF);
+    glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(-1.0f, -1.0f);
+    glUniform1i(uShadow_, 1);
+    for (int m = 0; m < MeshCount; ++m) {
+        const auto& list = casters_[static_cast<size_t>(m)];
+        if (list.empty()) continue;
+        const GpuMesh& gpu = meshes_[static_cast<size_t>(m)];
+        glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
+        pointInstances(gpu, gpu.instanceBuffer, 0);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(list.size()));
+    }
+    glUniform1i(uShadow_, 0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_STENCIL_TEST);
+    glEnable(GL_CULL_FACE);
+}
+
+// See-through shapes (fading effects) far to near, consecutive ones of a mesh in one draw.
+void ShapeRenderer::drawSeeThrough() {
+    if (seeThrough_.empty()) return;
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                     [](const SeeThrough& a, const SeeThrough& b) { return a.depth > b.depth; });
+    seeThroughInstances_.clear();
+    for (const SeeThrough& s : seeThrough_) seeThroughInstances_.push_back(s.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, seeThroughBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(seeThroughInstances_.size() * sizeof(Instance)),
+                 seeThroughInstances_.data(), GL_STREAM_DRAW);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    for (size_t first = 0; first < seeThrough_.size();) {
+        size_t end = first + 1;
+        while (end < seeThrough_.size() && seeThrough_[end].mesh == seeThrough_[first].mesh) ++end;
+        const GpuMesh& gpu = meshes_[seeThrough_[first].mesh];
+        pointInstances(gpu, seeThroughBuffer_, first);
+        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(end - first));
+        first = end;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+}
+
+}  // namespace app

@@ -1,0 +1,69 @@
+#pragma once
+// Draws every visible RenderShape of the World through its main camera: one instanced draw
+// per primitive for the opaque shapes, their shadows flattened onto the ground, then the
+// see-through shapes back to front. Sun and sky light, distance fog towards the clear colour.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "GlProgram.h"
+#include "engine/math/Math.h"
+
+namespace eng {
+class World;
+class RenderShape;
+class Camera;
+}  // namespace eng
+
+namespace app {
+
+class ShapeRenderer {
+public:
+    ShapeRenderer() = default;
+    ~ShapeRenderer();
+    ShapeRenderer(const ShapeRenderer&) = delete;
+    ShapeRenderer& operator=(const ShapeRenderer&) = delete;
+
+    bool init(std::string& error);
+    // Clears the view and draws the scene; without a main camera only clears.
+    void draw(eng::World& world, int width, int height);
+    size_t shapesDrawn() const { return shapesDrawn_; }
+
+private:
+    enum Mesh { MeshBox, MeshSphere, MeshCylinder, MeshPlane, MeshCount };
+    struct Instance {
+        eng::Mat4 model;
+        eng::Vec4 color;
+        float unlit;
+    };
+    struct SeeThrough {
+        Mesh mesh;
+        float depth;  // distance along the view, for back-to-front order
+        Instance instance;
+    };
+    struct GpuMesh {
+        unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0, instanceBuffer = 0;
+        int indexCount = 0;
+    };
+
+    void upload(GpuMesh& gpu, const struct PrimitiveMesh& mesh);
+    void collect(eng::World& world, const eng::Camera& camera);
+    void add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view);
+    void pointInstances(const GpuMesh& gpu, unsigned buffer, size_t firstInstance) const;
+    void drawOpaque();
+    void drawShadows();
+    void drawSeeThrough();
+
+    GlProgram program_;
+    int uViewProj_ = -1, uShadow_ = -1, uSunDir_ = -1, uGround_ = -1, uCameraPos_ = -1, uFogColor_ = -1,
+        uShadowAlpha_ = -1;
+    std::array<GpuMesh, MeshCount> meshes_{};
+    unsigned seeThroughBuffer_ = 0;
+    std::array<std::vector<Instance>, MeshCount> opaque_;
+    std::array<std::vector<Instance>, MeshCount> casters_;
+    std::vector<SeeThrough> seeThrough_;
+    std::vector<Instance> seeThroughInstances_;
+    size_t shapesDrawn_ = 0;
+};
+
+}  // namespace app
