@@ -1,0 +1,13 @@
+#pragma once
+// BoxCollider: a box of `size` around `center`, turned and scaled with its object.
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+class BoxCollider : public Collider {
+public:
+    Vec3 size{1.0f};
+    Shape worldShape() const override;
+};
+
+}  // namespace eng

@@ -1,0 +1,16 @@
+#pragma once
+// CapsuleCollider: a capsule of total `height` (caps included) and `radius` around `center`,
+// its long axis along the object's local x (0), y (1) or z (2).
+#include "engine/physics/Collider.h"
+
+namespace eng {
+
+class CapsuleCollider : public Collider {
+public:
+    float radius = 0.5f;
+    float height = 2.0f;
+    int direction = 1;
+    Shape worldShape() const override;
+};
+
+}  // namespace eng

@@ -1,0 +1,118 @@
+#pragma once
+// PhysicsWorld: the colliders and bodies of the running World (PhysicsWorld::of(world)), its
+// queries, and the engine system whose physicsStep integrates bodies, resolves contacts and
+// sends trigger events. Everything runs in registration order, so a run is repeatable.
+//
+// Queries fill a caller-owned vector (cleared first) and allocate nothing once it has grown;
+// the Collider pointers they return are valid for the current frame.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Ref.h"
+#include "engine/core/World.h"
+#include "engine/physics/LayerMask.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/Shape.h"
+
+namespace eng {
+
+class Collider;
+class Rigidbody;
+
+enum class QueryTriggerInteraction : uint8_t {
+    UseGlobal,  // follow PhysicsWorld::queriesHitTriggers
+    Ignore,
+    Collide,
+};
+
+class PhysicsWorld : public System {
+public:
+    explicit PhysicsWorld(World& world);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+    static PhysicsWorld& of(World& world) { return world.state<PhysicsWorld>(); }
+
+    Vec3 gravity() const { return gravity_; }
+    void setGravity(const Vec3& g) { gravity_ = g; }
+    bool queriesHitTriggers = true;
+
+    // The layer collision matrix: pairs of layers whose colliders neither push each other nor
+    // trigger. Queries follow their mask only.
+    void setIgnoreLayerCollision(int a, int b, bool ignore = true);
+    bool getIgnoreLayerCollision(int a, int b) const;
+
+    // --- Queries ------------------------------------------------------------------------------------
+    int overlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, LayerMask mask,
+                   std::vector<Collider*>& out, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    int overlapCapsule(const Vec3& p0, const Vec3& p1, float radius, LayerMask mask, std::vector<Collider*>& out,
+                       QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    int overlapSphere(const Vec3& center, float radius, LayerMask mask, std::vector<Collider*>& out,
+                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    // Any collider at all, without a buffer (ground and wall probes).
+    bool checkBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, LayerMask mask,
+                  QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    bool checkCapsule(const Vec3& p0, const Vec3& p1, float radius, LayerMask mask,
+                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    bool checkSphere(const Vec3& center, float radius, LayerMask mask,
+                     QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+    // The nearest collider along the ray within maxDistance; `direction` need not be unit length.
+    bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                 RaycastHit* hit = nullptr, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
+
+    // --- The step ------------------------------------------------------------------------------------
+    void physicsStep(float dt) override;
+
+    // --- Registration (Collider and Rigidbody call these on enable and disable) --------------------
+    void add(Collider& c);
+    void remove(Collider& c);
+    void add(Rigidbody& b);
+    void remove(Rigidbody& b);
+    size_t colliderCount() const { return colliderCount_; }
+
+private:
+    struct ColliderEntry {
+        Collider* collider = nullptr;  // null once removed (compacted at the next step)
+        Rigidbody* body = nullptr;     // attached body, refreshed when bodies come and go
+        Shape shape;                   // world shape, cached for the step
+        Bounds box;
+    };
+    struct BodyEntry {
+        Rigidbody* body = nullptr;
+        std::vector<int> colliders;  // indices into colliders_ of its solid colliders
+    };
+    struct TriggerPair {
+        ObjectHandle a, b;  // a before b in slot order
+        Collider* ca;
+        Collider* cb;
+        bool operator<(const TriggerPair& o) const {
+            return a.index != o.a.index ? a.index < o.a.index : b.index < o.b.index;
+        }
+        bool same(const TriggerPair& o) const { return a == o.a && b == o.b; }
+    };
+
+    template <class Fn>
+    void forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const;
+    bool layersCollide(int a, int b) const { return !((ignore_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u); }
+    void compact();
+    void refreshAttachments();
+    void integrate(float dt);
+    void resolveContacts();
+    void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
+    void cacheShapes();
+    void findTriggerPairs();
+    void sendTriggerEvents();
+
+    World& world_;
+    Vec3 gravity_{0.0f, Physics::DefaultGravityY, 0.0f};
+    uint32_t ignore_[Physics::LayerCount] = {};
+    std::vector<ColliderEntry> colliders_;
+    std::vector<BodyEntry> bodies_;
+    size_t colliderCount_ = 0;
+    bool needsCompact_ = false;
+    bool attachmentsDirty_ = true;
+    std::vector<TriggerPair> pairs_, previousPairs_;
+};
+
+}  // namespace eng
