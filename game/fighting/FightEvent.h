@@ -1,0 +1,61 @@
+#pragma once
+// FightEvent: a class-level event of the fight (health changes, input), kept in World state by
+// its owner. Listeners run in subscription order; one added during a raise waits for the next
+// raise, one removed during a raise is not called after its removal.
+#include <algorithm>
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace yb {
+
+template <class... Args>
+class FightEvent {
+public:
+    using Callback = std::function<void(Args...)>;
+
+    int add(Callback cb) {
+        int id = nextId_++;
+        listeners_.push_back({id, std::move(cb), false});
+        return id;
+    }
+    void remove(int id) {
+        for (auto& l : listeners_)
+            if (l.id == id) l.removed = true;
+        if (raising_ == 0) compact();
+    }
+    // Raises the event; nothing happens when nobody listens.
+    void raise(Args... args) {
+        ++raising_;
+        const size_t n = listeners_.size();
+        for (size_t i = 0; i < n; ++i) {
+            if (listeners_[i].removed) continue;
+            Callback cb = listeners_[i].cb;  // a listener may add others while it runs
+            cb(args...);
+        }
+        if (--raising_ == 0) compact();
+    }
+    bool hasListeners() const {
+        return std::any_of(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; });
+    }
+    size_t size() const {
+        return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(),
+                                                 [](const Listener& l) { return !l.removed; }));
+    }
+
+private:
+    struct Listener {
+        int id;
+        Callback cb;
+        bool removed;
+    };
+    void compact() {
+        listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.removed; }),
+                         listeners_.end());
+    }
+    std::vector<Listener> listeners_;
+    int nextId_ = 1;
+    int raising_ = 0;
+};
+
+}  // namespace yb
