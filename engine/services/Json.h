@@ -1,0 +1,29 @@
+#pragma once
+// Json: a streaming (SAX) JSON reader. The handler sees every number as its own source text,
+// so the caller decides how a number is typed (integer or float) from what was written.
+#include <string>
+#include <string_view>
+
+namespace eng {
+
+class JsonHandler {
+public:
+    virtual ~JsonHandler() = default;
+    // Each returns false to stop the parse (the parse then fails).
+    virtual bool null() = 0;
+    virtual bool boolean(bool value) = 0;
+    // `text` is the number as written ("5", "-2.50", "5e2").
+    virtual bool number(std::string_view text) = 0;
+    virtual bool string(std::string& value) = 0;  // the handler may move from value
+    virtual bool startObject() = 0;
+    virtual bool key(std::string& name) = 0;
+    virtual bool endObject() = 0;
+    virtual bool startArray() = 0;
+    virtual bool endArray() = 0;
+};
+
+// Parses one JSON text into `handler`. False (and `error` set, when given) on a syntax error or
+// when the handler stopped; the handler may then have seen part of the text.
+bool parseJson(std::string_view text, JsonHandler& handler, std::string* error = nullptr);
+
+}  // namespace eng

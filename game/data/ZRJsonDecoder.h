@@ -1,0 +1,22 @@
+#pragma once
+// ZRJsonDecoder: turns a JSON text into property-map values. A number is read as a 32-bit float
+// and kept as a float when its text has a ".", otherwise as a 32-bit integer (the float
+// truncated): "5" is an integer, "5.0" a float, "5e2" the integer 500. Objects become maps
+// with their keys in text order; a key holding an empty list is left out; a list whose first
+// element is an object becomes a list of maps (its other elements null).
+#include <optional>
+#include <string_view>
+
+#include "game/data/ZRMap.h"
+
+namespace yb {
+
+class ZRJsonDecoder {
+public:
+    // The decoded value, or nothing when the text is not JSON. Every map built gets `log`.
+    static std::optional<ZRValue> decode(std::string_view text, eng::Log* log = nullptr);
+    // The value a number's text stands for, by the rule above.
+    static ZRValue number(std::string_view text);
+};
+
+}  // namespace yb

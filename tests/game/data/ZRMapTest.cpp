@@ -1,0 +1,231 @@
+// The property map: how decoded numbers are typed, the typed getters with their conversions and
+// defaults, what construction keeps and drops, and the log text.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "engine/services/Log.h"
+#include "game/data/ZRJsonDecoder.h"
+#include "game/data/ZRMap.h"
+
+using namespace yb;
+
+namespace {
+
+struct Fixture {
+    eng::Log log;
+    Fixture() { log.setCapture(true); }
+    ZRMap parse(const char* json) { return ZRMap::Parse(json, &log); }
+};
+
+// --- Numbers: the text decides the kind ----------------------------------------------------------
+
+struct NumberCase {
+    const char* text;
+    bool isFloat;
+    double value;
+};
+
+class DecodedNumber : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(DecodedNumber, TextDecidesKind) {
+    const auto& c = GetParam();
+    ZRValue v = ZRJsonDecoder::number(c.text);
+    if (c.isFloat) {
+        ASSERT_TRUE(v.is<float>()) << c.text;
+        EXPECT_FLOAT_EQ(*v.get<float>(), static_cast<float>(c.value));
+    } else {
+        ASSERT_TRUE(v.is<int32_t>()) << c.text;
+        EXPECT_EQ(*v.get<int32_t>(), static_cast<int32_t>(c.value));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, DecodedNumber,
+                         ::testing::Values(NumberCase{"5", false, 5}, NumberCase{"5.0", true, 5}, NumberCase{"5e2", false, 500},
+                                           NumberCase{"-2.75", true, -2.75}, NumberCase{"2.5e1", true, 25},
+                                           NumberCase{"1e-2", false, 0}, NumberCase{"-7", false, -7},
+                                           // read as a 32-bit float first, so precision beyond it is lost
+                                           NumberCase{"16777217", false, 16777216},
+                                           // beyond the integer range: held at its edge, never undefined
+                                           NumberCase{"3000000000", false, 2147483647},
+                                           NumberCase{"-1e12", false, -2147483648.0}));
+
+// --- Integer getter: general conversion, failures logged -------------------------------------------
+
+struct IntCase {
+    const char* json;  // value of key "k"
+    int32_t expected;
+    bool logs;
+};
+
+class IntGetter : public ::testing::TestWithParam<IntCase> {};
+
+TEST_P(IntGetter, ConvertsOrFallsBack) {
+    const auto& c = GetParam();
+    Fixture f;
+    ZRMap m = f.parse((std::string("{\"k\":") + c.json + "}").c_str());
+    EXPECT_EQ(m.GetIntValueForKey("k", 7), c.expected) << c.json;
+    EXPECT_EQ(f.log.count("Exception while converting to int: "), c.logs ? 1u : 0u) << c.json;
+}
+
+INSTANTIATE_TEST_SUITE_P(Map, IntGetter,
+                         ::testing::Values(IntCase{"5", 5, false}, IntCase{"2.5", 2, false}, IntCase{"3.5", 4, false},
+                                           IntCase{"-2.5", -2, false}, IntCase{"2.6", 3, false},
+                                           IntCase{"\"42\"", 42, false}, IntCase{"\" -8 \"", -8, false},
+                                           IntCase{"true", 1, false}, IntCase{"null", 7, false},
+                                           IntCase{"\"x\"", 7, true}, IntCase{"\"2.5\"", 7, true},
+                                           IntCase{"\"\"", 7, true}, IntCase{"\"99999999999\"", 7, true},
+                                           IntCase{"3000000000.0", 7, true}, IntCase{"{\"a\":1}", 7, true},
+                                           IntCase{"[1,2]", 7, true}));
+
+TEST(Map, AbsentKeyGivesDefaultsWithoutLog) {
+    Fixture f;
+    ZRMap m = f.parse("{}");
+    EXPECT_EQ(m.GetIntValueForKey("k", 7), 7);
+    EXPECT_EQ(m.GetLongValueForKey("k", 8), 8);
+    EXPECT_EQ(m.GetDoubleValueForKey("k", 1.5), 1.5);
+    EXPECT_EQ(m.GetFloatValueForKey("k", 3), 3.0f);
+    EXPECT_TRUE(m.GetBoolValueForKey("k", true));
+    EXPECT_EQ(m.GetStringValueForKey("k", "d"), "d");
+    EXPECT_TRUE(f.log.captured().empty());
+}
+
+TEST(Map, NullIsPresentButEveryGetterGivesItsDefault) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"k": null})");
+    EXPECT_TRUE(m.ContainsProperty("k"));
+    EXPECT_TRUE(m.GetProperty("k").isNull());
+    EXPECT_EQ(m.GetIntValueForKey("k", 7), 7);
+    EXPECT_EQ(m.GetLongValueForKey("k", 8), 8);
+    EXPECT_EQ(m.GetDoubleValueForKey("k", 1.5), 1.5);
+    EXPECT_EQ(m.GetFloatValueForKey("k", 3), 3.0f);
+    EXPECT_FALSE(m.GetBoolValueForKey("k", false));
+    EXPECT_EQ(m.GetStringValueForKey("k", "d"), "d");
+    EXPECT_EQ(m.GetProperty<int32_t>("k"), 0);
+    EXPECT_EQ(m.Item("k"), nullptr);
+    EXPECT_FALSE(m.GetIList("k"));
+}
+
+// --- The other getters raise on a value they cannot take ------------------------------------------
+
+TEST(Map, NumberWithoutPointIsNoFloat) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"five": 5, "half": 2.5})");
+    EXPECT_EQ(m.GetIntValueForKey("five", 0), 5);
+    EXPECT_EQ(m.GetDoubleValueForKey("five", 0), 5.0);
+    EXPECT_THROW(m.GetFloatValueForKey("five", 0), ZRMapError);
+    EXPECT_EQ(m.GetFloatValueForKey("half", 0), 2.5f);
+    EXPECT_EQ(m.GetLongValueForKey("half", 0), 2);
+}
+
+struct RaiseCase {
+    const char* json;
+    std::function<void(const ZRMap&)> read;
+};
+
+TEST(Map, ConversionsThatRaise) {
+    const RaiseCase cases[] = {
+        {R"("x")", [](const ZRMap& m) { m.GetDoubleValueForKey("k", 0); }},
+        {R"("1.5kg")", [](const ZRMap& m) { m.GetDoubleValueForKey("k", 0); }},
+        {R"("nan")", [](const ZRMap& m) { m.GetDoubleValueForKey("k", 0); }},
+        {R"({"a":1})", [](const ZRMap& m) { m.GetDoubleValueForKey("k", 0); }},
+        {R"("x")", [](const ZRMap& m) { m.GetLongValueForKey("k", 0); }},
+        {R"("no")", [](const ZRMap& m) { m.GetBoolValueForKey("k", false); }},
+        {R"([1])", [](const ZRMap& m) { m.GetBoolValueForKey("k", false); }},
+        {R"(5)", [](const ZRMap& m) { m.GetStringValueForKey("k", ""); }},
+        {R"("5")", [](const ZRMap& m) { m.GetProperty<int32_t>("k"); }},
+    };
+    Fixture f;
+    for (const auto& c : cases) {
+        ZRMap m = f.parse((std::string("{\"k\":") + c.json + "}").c_str());
+        EXPECT_THROW(c.read(m), ZRMapError) << c.json;
+    }
+}
+
+TEST(Map, DoubleAndBoolConversions) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"i": 3, "f": 0.25, "s": " 1.5e1 ", "yes": "yes", "one": 1, "zero": 0, "half": 0.5,
+                          "F": "False", "t": true, "T": "TRUE", "e": "", "str": "text"})");
+    EXPECT_EQ(m.GetDoubleValueForKey("i", 0), 3.0);
+    EXPECT_EQ(m.GetDoubleValueForKey("f", 0), 0.25);
+    EXPECT_EQ(m.GetDoubleValueForKey("s", 0), 15.0);
+    EXPECT_TRUE(m.GetBoolValueForKey("yes", false));
+    EXPECT_TRUE(m.GetBoolValueForKey("one", false));
+    EXPECT_FALSE(m.GetBoolValueForKey("zero", true));
+    EXPECT_TRUE(m.GetBoolValueForKey("half", false));
+    EXPECT_FALSE(m.GetBoolValueForKey("F", true));
+    EXPECT_TRUE(m.GetBoolValueForKey("t", false));
+    EXPECT_TRUE(m.GetBoolValueForKey("T", false));
+    EXPECT_EQ(m.GetStringValueForKey("e", "d"), "d");
+    EXPECT_EQ(m.GetStringValueForKey("str", "d"), "text");
+}
+
+// --- Construction ------------------------------------------------------------------------------------
+
+TEST(Map, ConstructionKeepsOrderDropsEmptyListsAndTypesLists) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"z": 1, "empty": [], "maps": [{"a": 1}, 2, {"b": 2}], "mixed": [1, {"a": 1}, [], "s"],
+                          "nested": {"inner": {"deep": true}}, "a": 0})");
+    EXPECT_EQ(m.Properties(), (std::vector<std::string>{"z", "maps", "mixed", "nested", "a"}));
+    EXPECT_FALSE(m.ContainsProperty("empty"));
+
+    auto maps = m.GetList<ZRMapRef>("maps");
+    ASSERT_TRUE(maps);
+    ASSERT_EQ(maps->size(), 3u);
+    EXPECT_EQ((*maps)[1], nullptr);
+    EXPECT_EQ((*maps)[2]->GetIntValueForKey("b", 0), 2);
+    EXPECT_FALSE(m.GetList<ZRValue>("maps"));
+
+    auto mixed = m.GetList<ZRValue>("mixed");
+    ASSERT_TRUE(mixed);
+    ASSERT_EQ(mixed->size(), 4u);  // a nested empty list stays in a list
+    EXPECT_TRUE((*mixed)[1].is<ZRMapRef>());
+    EXPECT_EQ(m.GetIList("mixed").mapAt(1)->GetIntValueForKey("a", 0), 1);
+    EXPECT_EQ(m.GetIList("mixed").mapAt(0), nullptr);
+
+    EXPECT_TRUE(m["nested"]->Item("inner")->GetBoolValueForKey("deep", false));
+    EXPECT_EQ(m.Item("z"), nullptr);
+}
+
+TEST(Map, NotJsonOrNotAnObjectGivesEmptyMap) {
+    Fixture f;
+    for (const char* text : {"", "{", "not json", "[1,2]", "5", "{\"a\":1,}"}) EXPECT_EQ(f.parse(text).count(), 0) << text;
+    EXPECT_FALSE(ZRJsonDecoder::decode("{\"a\":").has_value());
+    EXPECT_TRUE(ZRJsonDecoder::decode("[1]").has_value());
+}
+
+TEST(Map, UpdatesAndCopies) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"a": 1, "n": {"x": 1}})");
+    m.SetProperty("a", ZRValue(std::string("two")));
+    m.SetProperty("b", ZRValue(3));
+    EXPECT_EQ(m.Properties(), (std::vector<std::string>{"a", "n", "b"}));
+    EXPECT_EQ(m.GetStringValueForKey("a", ""), "two");
+    EXPECT_FALSE(m.DeleteValueForKey("missing"));
+    EXPECT_EQ(m.count(), 3);
+    EXPECT_TRUE(m.DeleteValueForKey("b"));
+    EXPECT_EQ(m.count(), 2);
+
+    ZRMap copy(m);  // shallow: the nested map is shared
+    copy.Item("n")->SetProperty("x", ZRValue(9));
+    EXPECT_EQ(m.Item("n")->GetIntValueForKey("x", 0), 9);
+    copy.SetProperty("a", ZRValue(1));
+    EXPECT_EQ(m.GetStringValueForKey("a", ""), "two");
+
+    ZRMap fromDictionary(m.GetDictionary());
+    EXPECT_EQ(fromDictionary.GetAllKeysN(), m.GetAllKeysN());
+    auto replacement = std::make_shared<ZRMap>();
+    m.SetItem("n", replacement);
+    EXPECT_EQ(m["n"], replacement);
+}
+
+TEST(Map, ToStringQuotesListElementsButNotPlainNumbers) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"i": 1, "s": "x", "maps": [{"f": 2.5}], "nums": [1, 2], "b": true, "n": null})");
+    EXPECT_EQ(m.ToString(), R"({"i":1,"s":"x","maps":[{"f":2.5}],"nums":["1","2"],"b":"true","n":""})");
+    EXPECT_EQ(ZRMap().ToString(), "{}");
+}
+
+}  // namespace
