@@ -7,6 +7,7 @@
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameController.h"
+#include "game/fighting/HealthSystem.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/LevelServices.h"
 #include "game/level/LoadingBar.h"
@@ -92,7 +93,13 @@ void GameSceneController::setPlayer() {}
 
 void GameSceneController::dropPlayerIn() {}
 
-int32_t GameSceneController::GetPlayerHealth() const { return 0; }
+int32_t GameSceneController::GetPlayerHealth() const {
+    eng::GameObject* player = playerObj.get();
+    if (!player) return 0;
+    const HealthSystem* health = player->getComponent<HealthSystem>();
+    if (!health) health = player->getComponentInChildren<HealthSystem>(true);
+    return health ? health->CurrentHp : 0;
+}
 
 void GameSceneController::startGame() {
     startTime = world().time().time();

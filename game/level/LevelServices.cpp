@@ -14,6 +14,7 @@ void LevelServices::requestInterstitial(eng::World&, std::string_view) {}
 bool LevelServices::showRewardedVideo(eng::World&, std::initializer_list<int>, std::function<void(int)>) { return false; }
 
 void LevelServices::refreshTranslations(eng::World&) {}
+void LevelServices::showShortText(eng::World& world, std::string_view text) { world.log().info(text); }
 
 void LevelServices::updateAchievement(eng::World&, int) {}
 void LevelServices::updateTodaysTask(eng::World&, int) {}

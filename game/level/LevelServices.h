@@ -26,6 +26,8 @@ public:
                                   std::function<void(int)> receiver);
 
     static void refreshTranslations(eng::World& world);
+    // The pop-up manager's short floating text.
+    static void showShortText(eng::World& world, std::string_view text);
 
     static void updateAchievement(eng::World& world, int id);
     static void updateTodaysTask(eng::World& world, int id);

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameController.h"
 #include "game/core/LongLivedManager.h"
+#include "game/data/ZrGameDataLoaderInspector.h"
 
 namespace yb {
 
@@ -26,7 +27,14 @@ bool& ScoreManager::isCreated(eng::World& world) { return yb::isCreated<ScoreMan
 
 void ScoreManager::awake() { registerLongLived(*this, &GameController::scoreManager, DuplicateRemoval::EndOfFrame); }
 
-std::optional<std::vector<int32_t>> ScoreManager::selectedLevelBonus(eng::World&) { return std::nullopt; }
+std::optional<std::vector<int32_t>> ScoreManager::selectedLevelBonus(eng::World& world) {
+    const auto& hub = GameController::Instance(world);
+    const ZrGameDataLoaderInspector* table = hub.zrGameDataLoader.get();
+    if (!table) return std::nullopt;
+    const LevelFromInspector* level = table->level(hub.SelectedMission, hub.SelectedLevel);
+    if (!level) return std::nullopt;
+    return level->bonusList;
+}
 
 void ScoreManager::calculateScores() {
     totalScore = 0;
