@@ -1,5 +1,6 @@
 // The animator state machine through the World's frames: triggers, bools and floats,
 // exit time, clip events, loops, leave-state notification and a frozen clock.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +71,137 @@ TEST_F(AnimatorTest, TriggerIsConsumedOnceAndTheAttackPlaysThrough) {
     seconds(0.6f);
     EXPECT_TRUE(anim->isInState("Idle"));
     EXPECT_EQ(rec->calls, (std::vector<std::string>{"PlaySFX:Whoosh", "Check4Hit", "exit:Punch1"}));
+}
+
+TEST_F(AnimatorTest, ATriggerWaitsUntilATransitionUsesItOrItIsReset) {
+    anim->play("Walk");
+    anim->setFloat("MovementSpeed", 1.0f);
+    anim->setTrigger("Punch1");
+    frames(5);
+    EXPECT_TRUE(anim->isInState("Walk")) << "Walk has no punch transition";
+    anim->setFloat("MovementSpeed", 0.0f);
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Idle"));
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Punch1")) << "the trigger was still set";
+    seconds(0.6f);
+    anim->setTrigger("Punch1");
+    anim->resetTrigger("Punch1");
+    frames(3);
+    EXPECT_TRUE(anim->isInState("Idle"));
+}
+
+TEST_F(AnimatorTest, BoolAndFloatConditionsDriveTransitionsByNameOrId) {
+    const int speed = Animator::stringToHash("MovementSpeed");
+    anim->setFloat(speed, 0.1f);
+    frames(2);
+    EXPECT_TRUE(anim->isInState("Idle")) << "greater than, not equal";
+    anim->setFloat(speed, 0.5f);
+    frames(1);
+    EXPECT_TRUE(anim->isInState(Animator::stringToHash("Walk")));
+    EXPECT_FLOAT_EQ(anim->getFloat("MovementSpeed"), 0.5f);
+    anim->setBool("Death", true);
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Death"));
+    frames(30);
+    EXPECT_TRUE(anim->isInState("Death"));
+    EXPECT_GT(anim->normalizedTime(), 0.45f) << "the bool does not restart the state every frame";
+}
+
+TEST_F(AnimatorTest, ExitTimeHoldsTheAttackForItsWholeClip) {
+    anim->setTrigger("Punch1");
+    frames(1);
+    seconds(0.45f);
+    EXPECT_TRUE(anim->isInState("Punch1"));
+    seconds(0.1f);
+    EXPECT_TRUE(anim->isInState("Idle"));
+}
+
+TEST_F(AnimatorTest, EventsFireOncePerPassEvenWhenAFrameStepsOverSeveral) {
+    anim->setTrigger("Punch1");
+    frames(1);
+    rec->calls.clear();
+    world().tick(0.3f);  // one long frame passes both events
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"PlaySFX:Whoosh", "Check4Hit"})) << "in clip order";
+    world().tick(0.3f);
+    EXPECT_EQ(rec->count("Check4Hit"), 1u);
+}
+
+TEST_F(AnimatorTest, ALoopingStateRepeatsItsEventsEveryLoop) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addState("Run", 0.25f, true).event(0.0f, "Step", 1).event(0.125f, "Step", 2);
+    anim->setController(c);
+    for (int i = 0; i < 16; ++i) world().tick(1.0f / 16.0f);  // four loops, ending where a fifth begins
+    EXPECT_EQ(rec->count("Step:1"), 5u);
+    EXPECT_EQ(rec->count("Step:2"), 4u);
+    rec->calls.clear();
+    world().tick(5.0f / 16.0f);  // more than a loop in one frame
+    EXPECT_EQ(rec->calls, (std::vector<std::string>{"Step:2", "Step:1"}));
+}
+
+TEST_F(AnimatorTest, TheLeaveNotificationComesOnlyFromFlaggedStates) {
+    anim->setFloat("MovementSpeed", 1.0f);
+    frames(2);
+    anim->setFloat("MovementSpeed", 0.0f);
+    frames(2);
+    EXPECT_EQ(rec->count("exit:Walk"), 0u);
+    anim->setTrigger("Punch1");
+    frames(1);
+    anim->play("Idle");  // cut short: still left
+    EXPECT_EQ(rec->count("exit:Punch1"), 1u);
+    EXPECT_EQ(rec->count("Check4Hit"), 0u);
+}
+
+TEST_F(AnimatorTest, TimeScaleZeroFreezesStateTimeAndTransitions) {
+    anim->setTrigger("Punch1");
+    frames(1);
+    world().time().setTimeScale(0.0f);
+    const float t = anim->normalizedTime();
+    seconds(2.0f);
+    EXPECT_TRUE(anim->isInState("Punch1"));
+    EXPECT_FLOAT_EQ(anim->normalizedTime(), t);
+    EXPECT_EQ(rec->count("Check4Hit"), 0u);
+    world().time().setTimeScale(1.0f);
+    seconds(0.6f);
+    EXPECT_TRUE(anim->isInState("Idle"));
+    EXPECT_EQ(rec->count("Check4Hit"), 1u);
+}
+
+TEST_F(AnimatorTest, UnknownNamesAreHarmlessAndReportedOnce) {
+    EXPECT_FALSE(anim->play("Nowhere"));
+    for (int i = 0; i < 3; ++i) anim->setBool("NoSuchBool", true);
+    anim->setTrigger("MovementSpeed");  // wrong type
+    frames(1);
+    EXPECT_EQ(world().log().count("NoSuchBool"), 1u);
+    EXPECT_TRUE(anim->isInState("Idle"));
+
+    auto broken = std::make_shared<AnimatorController>();
+    broken->name = "Broken";
+    broken->addState("A", 1.0f).transitionTo("B");
+    anim->setController(broken);
+    EXPECT_TRUE(logged("unknown state 'B' in controller 'Broken'"));
+    frames(2);
+    EXPECT_TRUE(anim->isInState("A"));
+}
+
+TEST_F(AnimatorTest, IntConditionsAndAnimatorSpeed) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addInt("Combo");
+    c->addState("Ready", 1.0f, true).transitionTo("Second").when("Combo", ConditionMode::Equals, 2);
+    c->states.back().transitionTo("Other").when("Combo", ConditionMode::NotEqual, 0).when("Combo", ConditionMode::Less, 2);
+    c->addState("Second", 2.0f);
+    c->addState("Other", 1.0f);
+    anim->setController(c);
+    anim->setInteger("Combo", 2);
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Second"));
+    anim->speed = 2.0f;
+    seconds(0.5f);
+    EXPECT_NEAR(anim->normalizedTime(), 0.5f, 0.02f) << "1 s of clip in 0.5 s";
+    anim->play("Ready");
+    anim->setInteger("Combo", 1);
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Other"));
 }
 
 }  // namespace
