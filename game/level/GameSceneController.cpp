@@ -7,7 +7,9 @@
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameController.h"
+#include "game/fighting/EnemyWaveSystemManager.h"
 #include "game/fighting/HealthSystem.h"
+#include "game/fighting/PlayerSpawnPoint.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/LevelServices.h"
 #include "game/level/LoadingBar.h"
@@ -89,9 +91,19 @@ eng::Routine GameSceneController::loadingRoutine() {
     }
 }
 
-void GameSceneController::setPlayer() {}
+void GameSceneController::setPlayer() {
+    if (auto* waves = world().findObjectOfType<EnemyWaveSystemManager>()) waves->SetWaveSystem();
+    auto* spawn = world().findObjectOfType<PlayerSpawnPoint>();
+    if (!spawn) return;
+    spawn->SetPlayerPos();
+    playerObj = spawn->playerObj;
+}
 
-void GameSceneController::dropPlayerIn() {}
+void GameSceneController::dropPlayerIn() {
+    if (auto* spawn = world().findObjectOfType<PlayerSpawnPoint>()) spawn->SetPlayerAbovePos();
+    // The landing dust belongs to the player's combat component.
+    if (playerObj) playerObj->sendMessage("GenerateGroundParticle");
+}
 
 int32_t GameSceneController::GetPlayerHealth() const {
     eng::GameObject* player = playerObj.get();
