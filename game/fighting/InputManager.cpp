@@ -1,0 +1,90 @@
+#include "game/fighting/InputManager.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/fighting/UIManager.h"
+
+namespace yb {
+
+namespace {
+eng::Vec2 normalisedOrZero(eng::Vec2 v) {
+    const float len = glm::length(v);
+    return len > 0.0f ? v / len : eng::Vec2(0.0f);
+}
+}  // namespace
+
+InputManager::Shared& InputManager::shared(eng::World& world) { return world.state<Shared>(); }
+
+void InputManager::InputEvent(eng::World& world, eng::Vec2 direction) {
+    auto& ev = shared(world).onInputEvent;
+    if (ev.hasListeners()) ev.raise(direction);
+}
+
+void InputManager::CombatInputEvent(eng::World& world, INPUTACTION action) {
+    auto& ev = shared(world).onCombatInputEvent;
+    if (ev.hasListeners()) ev.raise(action);
+}
+
+void InputManager::OnDefendButtonPress(eng::World& world, bool state) { shared(world).defendKeyDown = state; }
+
+bool InputManager::isDefendKeyDown(eng::World& world) { return shared(world).defendKeyDown; }
+
+// The input layer samples at the start of each frame once it exists.
+void InputManager::awake() { eng::Input::of(world()); }
+
+void InputManager::start() {
+    _UIManager = UIManager::find(world());
+    const bool phone = world().app().isMobile();
+    UseTouchScreenInput = phone;
+    UseKeyboardInput = !phone;
+    UseJoypadInput = !phone;
+}
+
+void InputManager::update() {
+    if (UseKeyboardInput) keyboardInput();
+    if (UseJoypadInput) joypadInput();
+    EnableDisableTouchScrn(UseTouchScreenInput);
+}
+
+void InputManager::keyboardInput() {
+    const eng::Input& in = eng::Input::of(world());
+    const float x = in.getKey(Right) ? 1.0f : in.getKey(Left) ? -1.0f : 0.0f;
+    const float y = in.getKey(Down) ? -1.0f : in.getKey(Up) ? 1.0f : 0.0f;
+    dir = {x, y};
+    InputEvent(world(), dir);
+    if (in.getKeyDown(PunchKey)) CombatInputEvent(world(), INPUTACTION::PUNCH);
+    if (in.getKeyDown(KickKey)) CombatInputEvent(world(), INPUTACTION::KICK);
+    if (in.getKeyDown(JumpKey)) CombatInputEvent(world(), INPUTACTION::JUMP);
+    OnDefendButtonPress(world(), in.getKey(DefendKey));
+}
+
+// With the keyboard also on (a desktop), a stick at rest leaves the keys' direction and block
+// in place, so that neither device cancels the other within a frame.
+void InputManager::joypadInput() {
+    const eng::Input& in = eng::Input::of(world());
+    const eng::Vec2 stick{in.getAxis(PadAxisX), in.getAxis(PadAxisY)};
+    const bool stickAtRest = stick == eng::Vec2(0.0f);
+    if (!(UseKeyboardInput && stickAtRest)) dir = normalisedOrZero(stick);
+    InputEvent(world(), dir);
+    if (in.getKeyDown(JoypadPunch)) CombatInputEvent(world(), INPUTACTION::PUNCH);
+    if (in.getKeyDown(JoypadKick)) CombatInputEvent(world(), INPUTACTION::KICK);
+    // Held, not pressed: the jump ignores repeats while airborne.
+    if (in.getKey(JoypadJump)) CombatInputEvent(world(), INPUTACTION::JUMP);
+    const bool padDefend = in.getKey(JoypadDefend);
+    OnDefendButtonPress(world(), UseKeyboardInput ? (isDefendKeyDown(world()) || padDefend) : padDefend);
+}
+
+void InputManager::EnableDisableTouchScrn(bool state) {
+    InputEvent(world(), normalisedOrZero(dir));
+    UIManager* ui = _UIManager.get();
+    if (!ui) return;
+    if (state && !TouchScreenActive) {
+        ui->ShowMenuWithOutCLosing(TouchScreenControls);
+        TouchScreenActive = true;
+    } else if (!state && TouchScreenActive) {
+        TouchScreenActive = false;
+        ui->CloseMenu(TouchScreenControls);
+    }
+}
+
+}  // namespace yb

@@ -1,0 +1,75 @@
+#pragma once
+// InputManager: turns the keyboard, the game pad and the on-screen controls into the fight's
+// two class-level events: a movement direction every frame (onInputEvent) and one INPUTACTION
+// per press (onCombatInputEvent). Blocking is a shared flag (defendKeyDown) that the player
+// polls. The events and the flag live in World state and outlive the component.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/input/KeyCode.h"
+#include "engine/math/Math.h"
+#include "game/fighting/FightEvent.h"
+#include "game/fighting/INPUTACTION.h"
+
+namespace eng { class World; }
+
+namespace yb {
+
+class UIManager;
+
+using InputEventHandler = FightEvent<eng::Vec2>;
+using CombatInputEventHandler = FightEvent<INPUTACTION>;
+
+class InputManager : public eng::Component {
+public:
+    static constexpr const char* TouchScreenControls = "TouchScreenControls";
+    static constexpr const char* PadAxisX = "Joypad Left-Right";
+    static constexpr const char* PadAxisY = "Joypad Up-Down";
+
+    struct Shared {
+        InputEventHandler onInputEvent;
+        CombatInputEventHandler onCombatInputEvent;
+        bool defendKeyDown = false;
+    };
+    static Shared& shared(eng::World& world);
+
+    // Chosen on the first frame from the platform: touch on a phone, keys and pad on a desktop.
+    bool UseKeyboardInput = false;
+    bool UseJoypadInput = false;
+    bool UseTouchScreenInput = false;
+
+    eng::KeyCode Left = eng::KeyCode::LeftArrow;
+    eng::KeyCode Right = eng::KeyCode::RightArrow;
+    eng::KeyCode Up = eng::KeyCode::UpArrow;
+    eng::KeyCode Down = eng::KeyCode::DownArrow;
+    eng::KeyCode PunchKey = eng::KeyCode::Z;
+    eng::KeyCode KickKey = eng::KeyCode::X;
+    eng::KeyCode DefendKey = eng::KeyCode::C;
+    eng::KeyCode JumpKey = eng::KeyCode::Space;
+    eng::KeyCode JoypadPunch = eng::joystickButton(2);
+    eng::KeyCode JoypadKick = eng::joystickButton(3);
+    eng::KeyCode JoypadDefend = eng::joystickButton(1);
+    eng::KeyCode JoypadJump = eng::joystickButton(0);
+
+    eng::Ref<UIManager> _UIManager;
+    eng::Vec2 dir{0.0f};  // written by the keys, the pad or the on-screen stick
+    bool TouchScreenActive = false;
+
+    // Raise the events if anyone listens.
+    static void InputEvent(eng::World& world, eng::Vec2 direction);
+    static void CombatInputEvent(eng::World& world, INPUTACTION action);
+    static void OnDefendButtonPress(eng::World& world, bool state);
+    static bool isDefendKeyDown(eng::World& world);
+
+    // Raises the frame's movement event and shows or hides the touch controls screen.
+    void EnableDisableTouchScrn(bool state);
+
+    void awake() override;
+    void start() override;
+    void update() override;
+
+private:
+    void keyboardInput();
+    void joypadInput();
+};
+
+}  // namespace yb

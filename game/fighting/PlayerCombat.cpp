@@ -1,0 +1,595 @@
+#include "game/fighting/PlayerCombat.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "game/core/Timeline.h"
+#include "game/fighting/AttackBox.h"
+#include "game/fighting/CamShake.h"
+#include "game/fighting/EnemyAI.h"
+#include "game/fighting/EnemyManager.h"
+#include "game/fighting/FightScene.h"
+#include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/HealthSystem.h"
+#include "game/fighting/InputManager.h"
+#include "game/fighting/PlayerMovement.h"
+#include "game/fighting/UIManager.h"
+#include "game/fighting/UnitAnimator.h"
+#include "game/fighting/UnitState.h"
+#include "game/level/GameSceneController.h"
+
+namespace yb {
+
+namespace {
+constexpr const char* GameOverScreen = "GameOver";
+constexpr const char* KnockdownLandSound = "Drop";
+}  // namespace
+
+void PlayerCombat::registerCalls() {
+    bind("Death", &PlayerCombat::DeathForContinue);
+    bind("Ready", &PlayerCombat::Ready);
+    bind("CheckForHit", &PlayerCombat::CheckForHit);
+    bind("CheckHealth", &PlayerCombat::CheckHealth);
+    bind("ShowGameOverUI", &PlayerCombat::ShowGameOverUI);
+    bind("HideGameOverUI", &PlayerCombat::HideGameOverUI);
+    bind("ContinueGame", &PlayerCombat::ContinueGame);
+    bind("GenerateGroundParticle", &PlayerCombat::GenerateGroundParticle);
+    bind("pickupItem", &PlayerCombat::pickupItem);
+    bind("ItemInRange", [this](const eng::CallArg& a) {
+        if (const eng::GameObject* item = a.as<eng::GameObject>()) itemInRange = const_cast<eng::GameObject*>(item);
+    });
+    bind("ItemOutOfRange", [this](const eng::CallArg& a) {
+        if (a.as<eng::GameObject>() == itemInRange.get()) itemInRange = nullptr;
+    });
+}
+
+void PlayerCombat::onEnable() {
+    auto& shared = InputManager::shared(world());
+    comboListener_ = shared.onCombatInputEvent.add([this](INPUTACTION a) { CombatInputEvent(a); });
+    moveListener_ = shared.onInputEvent.add([this](eng::Vec2 d) { MovementInputEvent(d); });
+}
+
+void PlayerCombat::onDisable() {
+    auto& shared = InputManager::shared(world());
+    shared.onCombatInputEvent.remove(comboListener_);
+    shared.onInputEvent.remove(moveListener_);
+    comboListener_ = moveListener_ = 0;
+}
+
+void PlayerCombat::start() {
+    const std::string& name = gameObject().name();
+    if (!animator) animator = getComponentInChildren<UnitAnimator>();
+    if (!playerState) playerState = getComponent<UnitState>();
+    if (!rb) rb = getComponent<eng::Rigidbody>();
+    if (!inputManager) inputManager = world().findObjectOfType<InputManager>();
+    if (!animator) world().log().error("No player animator found inside " + name);
+    if (!playerState) world().log().error("No playerState component found on " + name);
+    if (!rb) world().log().error("No rigidbody component found on " + name);
+
+    EnemyLayer = eng::Physics::nameToLayer("Enemy");
+    DestroyableObjectLayer = eng::Physics::nameToLayer("DestroyableObject");
+    EnvironmentLayer = eng::Physics::nameToLayer("Environment");
+    HitLayerMask = eng::LayerMask::getMask({"Enemy", "DestroyableObject"});
+
+    if (!invulnerableDuringJump) {
+        HitableStates.push_back(UNITSTATE::JUMPING);
+        HitableStates.push_back(UNITSTATE::JUMPKICK);
+    }
+    invoke("CheckHealth", CheckHealthDelay);
+}
+
+// ---- Frame ------------------------------------------------------------------------------------------
+
+void PlayerCombat::update() {
+    isGrounded = grounded();
+    if (!isDead && isGrounded && inStates(DefendStates)) Defend(InputManager::isDefendKeyDown(world()));
+}
+
+void PlayerCombat::fixedUpdate() {
+    if (!updateVelocity || !rb) return;
+    rb->setVelocity(fixedVelocity);
+    updateVelocity = false;
+}
+
+// Root motion of the animated model is folded into the unit, so the model stays at its origin.
+void PlayerCombat::lateUpdate() {
+    UnitAnimator* anim = animator.get();
+    if (!anim || !anim->animator || !anim->animator->applyRootMotion) return;
+    eng::Transform& model = anim->transform();
+    const eng::Vec3 offset = model.localPosition();
+    if (offset == eng::Vec3(0.0f)) return;
+    model.setLocalPosition(eng::Vec3(0.0f));
+    transform().translate(offset * -static_cast<float>(toInt(currentDirection)));
+}
+
+void PlayerCombat::MovementInputEvent(eng::Vec2 dir) {
+    if (dir.x != 0.0f) currentDirection = directionFromInputX(dir.x);
+}
+
+void PlayerCombat::Defend(bool on) {
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Defend", on);
+    if (!on) {
+        setState(UNITSTATE::IDLE);
+        return;
+    }
+    if (!canTurnWhileDefending) {
+        const int yaw = static_cast<int>(std::lround(transform().eulerAngles().y)) - 180;
+        currentDirection = (yaw >= 0 && yaw <= DefendYawLimit) ? DIRECTION::Left : DIRECTION::Right;
+    }
+    TurnToDir(currentDirection);
+    SetVelocity(eng::Vec3(0.0f));
+    setState(UNITSTATE::DEFEND);
+}
+
+// ---- Combat input -------------------------------------------------------------------------------------
+
+void PlayerCombat::CombatInputEvent(INPUTACTION action) {
+    if (!inStates(AttackStates) || isDead) return;
+    const UNITSTATE s = state();
+    if (action == INPUTACTION::PUNCH && itemInRange && isGrounded && !currentWeapon) return pickUp();
+    if (action == INPUTACTION::PUNCH && isGrounded && currentWeapon) return useCurrentWeapon();
+    if (action == INPUTACTION::PUNCH && s != UNITSTATE::PUNCH && isGrounded && NearbyEnemyDown()) {
+        if (GroundPunchData.usable()) doAttack(GroundPunchData, UNITSTATE::GROUNDPUNCH, INPUTACTION::PUNCH);
+        return;
+    }
+    if (resetComboChainOnChangeCombo && lastAttackInput != action) attackNum = -1;
+    switch (action) {
+        case INPUTACTION::POWERPUNCH1:
+            if (s != UNITSTATE::PUNCH && s != UNITSTATE::KICK && isGrounded && PunchCombo.size() >= 3 &&
+                PunchCombo[2].usable())
+                doAttack(PunchCombo[2], UNITSTATE::PUNCH, INPUTACTION::POWERPUNCH1);
+            return;
+        case INPUTACTION::PUNCH: return punchInput();
+        case INPUTACTION::KICK: return kickInput();
+        default: return;
+    }
+}
+
+void PlayerCombat::punchInput() {
+    const UNITSTATE s = state();
+    const auto last = static_cast<int32_t>(PunchCombo.size()) - 1;
+    if (s == UNITSTATE::PUNCH) {
+        if (!continuePunchCombo && isGrounded && attackNum < last) {
+            continuePunchCombo = true;
+            continueKickCombo = false;
+        } else if (!isGrounded) {
+            doJumpKick();
+        }
+        return;
+    }
+    if (s == UNITSTATE::KICK) {
+        if (!isGrounded) doJumpKick();
+        return;
+    }
+    if (!isGrounded) return doJumpKick();
+    attackNum = nextChainIndex(PunchCombo, continuePunchCombo);
+    if (attackNum >= 0 && attackNum <= last && PunchCombo[static_cast<size_t>(attackNum)].usable())
+        doAttack(PunchCombo[static_cast<size_t>(attackNum)], UNITSTATE::PUNCH, INPUTACTION::PUNCH);
+}
+
+void PlayerCombat::kickInput() {
+    const UNITSTATE s = state();
+    const auto last = static_cast<int32_t>(KickCombo.size()) - 1;
+    if (!isGrounded) return doJumpKick();
+    if (s != UNITSTATE::KICK && NearbyEnemyDown()) {
+        if (GroundKickData.usable()) doAttack(GroundKickData, UNITSTATE::GROUNDKICK, INPUTACTION::KICK);
+        return;
+    }
+    if (s == UNITSTATE::PUNCH) return;
+    if (s == UNITSTATE::KICK) {
+        if (!continueKickCombo && attackNum < last) {
+            continueKickCombo = true;
+            continuePunchCombo = false;
+        }
+        return;
+    }
+    attackNum = nextChainIndex(KickCombo, continueKickCombo);
+    if (attackNum >= 0 && attackNum <= last && KickCombo[static_cast<size_t>(attackNum)].usable())
+        doAttack(KickCombo[static_cast<size_t>(attackNum)], UNITSTATE::KICK, INPUTACTION::KICK);
+}
+
+// A press continues the chain only within duration + comboResetTime of the last attack's start.
+int32_t PlayerCombat::nextChainIndex(const std::vector<DamageObject>& chain, bool buffered) const {
+    const auto last = static_cast<int32_t>(chain.size()) - 1;
+    if (!lastAttack || buffered || attackNum >= last) return 0;
+    const float now = world().time().time();
+    if (now >= lastAttackTime + lastAttack->duration + lastAttack->comboResetTime) return 0;
+    return attackNum + 1;
+}
+
+void PlayerCombat::doJumpKick() {
+    if (!JumpKickData.usable()) return;
+    doAttack(JumpKickData, UNITSTATE::JUMPKICK, INPUTACTION::KICK);
+    startRoutine(JumpKickRoutine());
+}
+
+void PlayerCombat::doAttack(DamageObject& d, UNITSTATE s, INPUTACTION input) {
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger(d.animTrigger);
+    setState(s);
+    lastAttack = &d;
+    lastAttackWeapon_.reset();
+    d.inflictor = &gameObject();
+    lastAttackTime = world().time().time();
+    lastAttackInput = input;
+    lastAttackDirection = currentDirection;
+    TurnToDir(currentDirection);
+    SetVelocity(eng::Vec3(0.0f));
+    if (s != UNITSTATE::JUMPKICK) invoke("Ready", d.duration);
+}
+
+void PlayerCombat::Ready() {
+    if (comboContinueOnHit && !targetHit) {
+        continuePunchCombo = continueKickCombo = false;
+        lastAttackTime = 0.0f;
+    }
+    if (continuePunchCombo) return continueChain(PunchCombo, UNITSTATE::PUNCH, INPUTACTION::PUNCH);
+    if (continueKickCombo) return continueChain(KickCombo, UNITSTATE::KICK, INPUTACTION::KICK);
+    setState(UNITSTATE::IDLE);
+}
+
+// A chain entry that cannot be played returns the player to ready instead of leaving him in
+// the attack state with nothing scheduled to end it.
+void PlayerCombat::continueChain(std::vector<DamageObject>& chain, UNITSTATE s, INPUTACTION input) {
+    continuePunchCombo = continueKickCombo = false;
+    attackNum = (attackNum + 1 >= static_cast<int32_t>(chain.size())) ? 0 : attackNum + 1;
+    if (chain.empty() || !chain[static_cast<size_t>(attackNum)].usable()) {
+        setState(UNITSTATE::IDLE);
+        return;
+    }
+    doAttack(chain[static_cast<size_t>(attackNum)], s, input);
+}
+
+// ---- Hit detection --------------------------------------------------------------------------------------
+
+void PlayerCombat::CheckForHit() {
+    if (!lastAttack) return;
+    bool found = false;
+    const int overlapping = AttackBox::test(world(), transform().position(), *lastAttack, lastAttackDirection, hitZRange,
+                                            HitLayerMask, hitBuffer_, &gameObject(),
+                                            [&](AttackBox::Damagable& target, eng::GameObject&) {
+                                                target.Hit(*lastAttack);
+                                                found = true;
+                                            });
+    if (found) targetHit = true;
+    else if (overlapping == 0) targetHit = false;
+    if (lastAttackInput == INPUTACTION::WEAPONATTACK && targetHit && lastAttackWeapon_) lastAttackWeapon_->onHitSomething();
+}
+
+eng::Routine PlayerCombat::JumpKickRoutine() {
+    jumpKickHits_.clear();
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("JumpKickActive", true);
+    co_await eng::wait(JumpKickStartDelay);
+    while (state() == UNITSTATE::JUMPKICK && lastAttack) {
+        AttackBox::test(world(), transform().position(), *lastAttack, currentDirection, hitZRange, HitLayerMask, hitBuffer_,
+                        &gameObject(), [&](AttackBox::Damagable& target, eng::GameObject& targetObject) {
+                            for (const auto& done : jumpKickHits_)
+                                if (done.get() == &targetObject) return;
+                            jumpKickHits_.emplace_back(&targetObject);
+                            target.Hit(*lastAttack);
+                            shake(HitShake);
+                        });
+        co_await eng::nextFrame();
+    }
+}
+
+bool PlayerCombat::NearbyEnemyDown() {
+    const float myX = transform().position().x;
+    const EnemyAI* nearest = nullptr;
+    float best = GroundAttackDistance;
+    for (const auto& ref : EnemyManager::of(world()).getActiveEnemies()) {
+        const EnemyAI* enemy = ref.get();
+        if (!enemy) continue;
+        const eng::Vec3 at = enemy->transform().position();
+        const bool faced = (at.x > myX && currentDirection == DIRECTION::Left) ||
+                           (at.x < myX && currentDirection == DIRECTION::Right);
+        const float distance = glm::distance(at, transform().position());
+        if (faced && distance < best) {
+            best = distance;
+            nearest = enemy;
+        }
+    }
+    return nearest && nearest->enemyState == UNITSTATE::KNOCKDOWNGROUNDED;
+}
+
+// ---- Weapons ---------------------------------------------------------------------------------------------
+
+void PlayerCombat::pickUp() {
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("Pickup");
+    setState(UNITSTATE::PICKUPITEM);
+    SetVelocity(eng::Vec3(0.0f));
+    invoke("Ready", PickupReadyDelay);
+    invoke("pickupItem", PickupItemDelay);
+}
+
+void PlayerCombat::pickupItem() {
+    if (eng::GameObject* item = itemInRange.get()) item->sendMessage("OnPickup", eng::CallArg::of(&gameObject()));
+}
+
+void PlayerCombat::equipWeapon(const Weapon& weapon) {
+    if (currentWeapon)
+        if (eng::GameObject* old = currentWeapon->playerHandModelObject.get()) world().destroy(old);
+    currentWeapon = std::make_shared<Weapon>(weapon);
+    currentWeapon->damageObject.inflictor = &gameObject();
+    if (currentWeapon->playerHandModel.valid()) {
+        eng::GameObject* hand = weaponBone ? weaponBone.get() : &gameObject();
+        currentWeapon->playerHandModelObject = world().resources().instantiate(
+            currentWeapon->playerHandModel, hand->transform().position(), hand->transform().rotation(), hand);
+    }
+    Timeline::of(world()).add("player picks up " + (weapon.weaponName.empty() ? std::string("a weapon") : weapon.weaponName));
+}
+
+void PlayerCombat::useCurrentWeapon() {
+    std::shared_ptr<Weapon> weapon = currentWeapon;
+    DamageObject& swing = weapon->damageObject;
+    setState(UNITSTATE::USEWEAPON);
+    TurnToDir(currentDirection);
+    SetVelocity(eng::Vec3(0.0f));
+    lastAttackInput = INPUTACTION::WEAPONATTACK;
+    lastAttackTime = world().time().time();
+    lastAttack = &swing;
+    lastAttackWeapon_ = weapon;
+    swing.inflictor = &gameObject();
+    lastAttackDirection = currentDirection;
+    if (UnitAnimator* anim = animator.get(); anim && swing.usable()) anim->SetAnimatorTrigger(swing.animTrigger);
+    GlobalAudioPlayer::PlaySFXAtPosition(world(), weapon->useSound, transform().position());
+    invoke("Ready", swing.duration);
+    if (weapon->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
+        weapon->useWeapon();
+        if (weapon->timesToUse == 0) startRoutine(BreakWeaponRoutine(weapon, swing.duration));
+    } else if (weapon->timesToUse == 1) {
+        startRoutine(BreakWeaponRoutine(weapon, swing.duration));
+    }
+}
+
+eng::Routine PlayerCombat::BreakWeaponRoutine(std::shared_ptr<Weapon> weapon, float delay) {
+    co_await eng::wait(delay);
+    if (weapon->degenerateType == DEGENERATETYPE::DEGENERATEONUSE)
+        GlobalAudioPlayer::PlaySFXAtPosition(world(), weapon->breakSound, transform().position());
+    weapon->BreakWeapon(world());
+    if (eng::GameObject* hand = weapon->playerHandModelObject.get()) world().destroy(hand);
+    if (currentWeapon == weapon) currentWeapon.reset();
+    Timeline::of(world()).add("player's " + (weapon->weaponName.empty() ? std::string("weapon") : weapon->weaponName) +
+                              " breaks");
+}
+
+// ---- Being hit --------------------------------------------------------------------------------------------
+
+void PlayerCombat::Hit(const DamageObject& d) {
+    const float now = world().time().time();
+    if (now < LastHitTime + hitThreshold || !inStates(HitableStates)) return;
+    cancelInvoke();
+    shake(HitShake);
+
+    const eng::GameObject* attacker = d.inflictor.get();
+    const bool facesAttacker = facing(attacker);
+    if (state() == UNITSTATE::DEFEND && !d.DefenceOverride && (facesAttacker || blockAttacksFromBehind)) {
+        if (UnitAnimator* anim = animator.get()) {
+            anim->ShowDefendEffect();
+            anim->AddForce(facesAttacker ? -hitKnockBackForce : hitKnockBackForce);
+        }
+        playAtUnit(defenceHitSFX, SoundHeight);
+        Timeline::of(world()).count("blocks");
+        return;
+    }
+
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Defend", false);
+    hitKnockDownCount = (now - LastHitTime >= static_cast<float>(hitKnockDownResetTime)) ? 1 : hitKnockDownCount + 1;
+    LastHitTime = now;
+    if (UnitAnimator* anim = animator.get()) anim->ShowHitEffect();
+
+    Timeline::of(world()).count("hits_taken");
+    if (HealthSystem* health = getComponent<HealthSystem>()) {
+        health->SubstractHealth(d.damage);
+        if (health->CurrentHp == 0) {
+            if (!isDead) DeathForContinue();  // the "Death" message has usually run it already
+            return;
+        }
+    }
+    if (hitKnockDownCount < knockdownHitCount && onGround() && !d.knockDown) return normalHit(d);
+
+    hitKnockDownCount = 0;
+    if (knockdownRoutine_) stopRoutine(knockdownRoutine_);
+    knockdownRoutine_ = startRoutine(KnockDownSequence(d.inflictor));
+    playAtUnit(d.hitSFX);
+    playAtUnit(knockdownVoiceSFX);
+}
+
+void PlayerCombat::normalHit(const DamageObject& d) {
+    const bool facesAttacker = facing(d.inflictor.get());
+    if (UnitAnimator* anim = animator.get()) {
+        anim->SetAnimatorTrigger(world().random().range(1, 3) == 1 ? "Hit1" : "Hit2");
+        anim->AddForce(facesAttacker ? -HitPushForce : HitPushForce);
+    }
+    SetVelocity(eng::Vec3(0.0f));
+    setState(UNITSTATE::HIT);
+    playAtUnit(d.hitSFX);
+    playAtUnit(hitVoiceSFX);
+    invoke("Ready", hitRecoveryTime);
+}
+
+eng::Routine PlayerCombat::KnockDownSequence(eng::Ref<eng::GameObject> inflictor) {
+    setState(UNITSTATE::KNOCKDOWN);
+    Timeline::of(world()).add("player knocked down");
+    if (UnitAnimator* anim = animator.get()) anim->stopAllRoutines();
+    co_await eng::nextPhysicsStep();
+
+    const float attackerX = inflictor ? inflictor->transform().position().x : transform().position().x;
+    const DIRECTION d = directionTowards(transform().position().x, attackerX);
+    currentDirection = d;
+    TurnToDir(d);
+    if (PlayerMovement* m = movement()) {
+        m->CancelJump();
+        m->currentDirection = d;
+        m->LookToDir(d);
+    }
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("KnockDown_Up");
+    const float side = static_cast<float>(toInt(d));
+
+    while (grounded()) {
+        SetVelocity({KnockbackForce * -side, KnockdownUpForce, 0.0f});
+        co_await eng::nextPhysicsStep();
+    }
+    while (rb && rb->velocity().y >= 0.0f) co_await eng::nextPhysicsStep();
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("KnockDown_Down");
+    while (!grounded()) co_await eng::nextPhysicsStep();
+
+    if (UnitAnimator* anim = animator.get()) {
+        anim->SetAnimatorTrigger("KnockDown_End");
+        anim->ShowDustEffectLand();
+    }
+    shake(KnockdownLandShake);
+    playAtUnit(KnockdownLandSound);
+    // Slide to a stop over half a second.
+    const eng::Vec3 landing = rb ? rb->velocity() : eng::Vec3(0.0f);
+    const float gravityStep = eng::PhysicsWorld::of(world()).gravity().y * world().time().fixedDeltaTime();
+    for (float t = 0.0f; t < 1.0f; t += world().time().deltaTime() * 2.0f) {
+        const float vy = rb ? rb->velocity().y : 0.0f;
+        SetVelocity(eng::math::lerp(eng::Vec3(landing.x, vy + gravityStep, landing.z), eng::Vec3(0.0f, vy, 0.0f), t));
+        co_await eng::nextFrame();
+    }
+    SetVelocity(eng::Vec3(0.0f));
+    co_await eng::wait(KnockdownTimeout);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("StandUp");
+    setState(UNITSTATE::STANDUP);
+    co_await eng::wait(KnockdownStandUpTime);
+    setState(UNITSTATE::IDLE);
+    knockdownRoutine_ = 0;
+}
+
+// ---- Death and continue ------------------------------------------------------------------------------------
+
+void PlayerCombat::CheckHealth() {
+    if (HealthSystem* health = getComponent<HealthSystem>(); health && health->CurrentHp == 0) DeathForContinue();
+}
+
+void PlayerCombat::DeathForContinue() {
+    if (isDead) {
+        if (!isGameOverUIShown) invoke("ShowGameOverUI", GameOverDelay);
+        return;
+    }
+    isDead = true;
+    SetVelocity(eng::Vec3(0.0f));
+    playAtUnit(DeathVoiceSFX, SoundHeight);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Death", true);
+    if (GameSceneController* gsc = FightScene::controller(world())) gsc->isGameOver = true;
+    invoke("ShowGameOverUI", GameOverDelay);
+    Timeline::of(world()).add("player defeated");
+    Timeline::of(world()).count("player_deaths");
+}
+
+void PlayerCombat::ShowGameOverUI() {
+    if (isGameOverUIShown) return;
+    if (UIManager* ui = UIManager::find(world())) ui->ShowMenuWithOutCLosing(GameOverScreen);
+    isGameOverUIShown = true;
+}
+
+void PlayerCombat::HideGameOverUI() {
+    if (UIManager* ui = UIManager::find(world())) ui->CloseMenu(GameOverScreen);
+}
+
+// The state is set back to ready as well: a death cancels the call that would have ended the
+// attack or reaction in progress, which would otherwise leave the player frozen after a continue.
+void PlayerCombat::ContinueGame() {
+    cancelInvoke("ShowGameOverUI");
+    if (HealthSystem* health = getComponent<HealthSystem>()) health->CurrentHp = health->MaxHp;
+    isDead = false;
+    if (PlayerMovement* m = movement()) m->isDead = false;
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Death", false);
+    continuePunchCombo = continueKickCombo = false;
+    setState(UNITSTATE::IDLE);
+
+    transform().translate({ContinueShiftX, 0.0f, 0.0f});
+    transform().translate({0.0f, ContinueLift, 0.0f});
+    if (rb) rb->setVelocity(eng::Vec3(0.0f));
+
+    startRoutine(LandingRoutine());
+    isGameOverUIShown = false;
+    if (GameSceneController* gsc = FightScene::controller(world())) gsc->isGameOver = false;
+    Timeline::of(world()).add("player continues");
+}
+
+eng::Routine PlayerCombat::LandingRoutine() {
+    HideGameOverUI();
+    do co_await eng::nextPhysicsStep();
+    while (!grounded());
+    shake(DropInShake);
+    if (UnitAnimator* anim = animator.get()) anim->ShowDustEffectLand();
+    co_await eng::wait(ContinueSettleTime);
+}
+
+void PlayerCombat::GenerateGroundParticle() { startRoutine(GroundParticleRoutine()); }
+
+eng::Routine PlayerCombat::GroundParticleRoutine() {
+    do co_await eng::nextPhysicsStep();
+    while (!grounded());
+    shake(DropInShake);
+    if (UnitAnimator* anim = animator.get()) anim->ShowDustEffectLand();
+}
+
+// ---- Helpers -------------------------------------------------------------------------------------------------
+
+void PlayerCombat::SetVelocity(const eng::Vec3& velocity) {
+    fixedVelocity = velocity;
+    updateVelocity = true;
+}
+
+void PlayerCombat::TurnToDir(DIRECTION d) {
+    transform().setRotation(eng::math::lookRotation({0.0f, 0.0f, -static_cast<float>(toInt(d))}));
+}
+
+UNITSTATE PlayerCombat::state() const {
+    const UnitState* s = playerState.get();
+    return s ? s->currentState : UNITSTATE::IDLE;
+}
+
+void PlayerCombat::setState(UNITSTATE s) {
+    if (UnitState* us = playerState.get()) us->SetState(s);
+}
+
+bool PlayerCombat::inStates(const std::vector<UNITSTATE>& states) const {
+    return std::find(states.begin(), states.end(), state()) != states.end();
+}
+
+// The animation's "isGrounded" when the controller has it, else the movement's own probe.
+bool PlayerCombat::grounded() {
+    if (UnitAnimator* anim = animator.get())
+        if (eng::Animator* a = anim->animator.get(); a && a->hasParameter(groundedParam_) && !world().time().inFixedStep())
+            return a->getBool(groundedParam_);
+    if (PlayerMovement* m = movement()) return m->IsGrounded();
+    return isGrounded;
+}
+
+// A short ray down from the capsule's centre finds the arena floor.
+bool PlayerCombat::onGround() const {
+    const eng::CapsuleCollider* c = getComponent<eng::CapsuleCollider>();
+    if (!c) return isGrounded;
+    const float length = c->height * 0.5f + GroundRaySlack;
+    return eng::PhysicsWorld::of(world()).raycast(transform().position() + c->center, {0.0f, -1.0f, 0.0f}, length,
+                                                  eng::LayerMask::of(EnvironmentLayer), nullptr,
+                                                  eng::QueryTriggerInteraction::Ignore);
+}
+
+bool PlayerCombat::facing(const eng::GameObject* target) const {
+    if (!target) return false;
+    const float tx = target->transform().position().x;
+    const float x = transform().position().x;
+    return (tx > x && currentDirection == DIRECTION::Left) || (tx < x && currentDirection == DIRECTION::Right);
+}
+
+void PlayerCombat::playAtUnit(const std::string& sound, float height) {
+    GlobalAudioPlayer::PlaySFXAtPosition(world(), sound, transform().position() + eng::Vec3(0.0f, height, 0.0f));
+}
+
+void PlayerCombat::shake(float intensity) { CamShake::ShakeMainCamera(world(), intensity); }
+
+PlayerMovement* PlayerCombat::movement() const { return getComponent<PlayerMovement>(); }
+
+}  // namespace yb

@@ -1,0 +1,268 @@
+#include "game/fighting/PlayerMovement.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+#include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/InputManager.h"
+#include "game/fighting/UnitAnimator.h"
+#include "game/fighting/UnitState.h"
+
+namespace yb {
+
+namespace {
+
+constexpr const char* LandingSound = "FootStep";
+
+// Turns the horizontal vector `from` toward `to` by at most maxRadians (about the up axis when
+// the two point in opposite directions).
+eng::Vec3 rotateTowards(const eng::Vec3& from, const eng::Vec3& to, float maxRadians) {
+    const eng::Vec3 a = glm::normalize(from);
+    const eng::Vec3 b = glm::normalize(to);
+    const float angle = std::acos(std::clamp(glm::dot(a, b), -1.0f, 1.0f));
+    if (angle <= maxRadians || angle < 1e-6f) return b;
+    eng::Vec3 axis = glm::cross(a, b);
+    if (glm::length(axis) < 1e-6f) axis = eng::math::up();
+    return glm::angleAxis(maxRadians, glm::normalize(axis)) * a;
+}
+
+// True when the axis-aligned box is at least partly inside the camera's view volume.
+bool boxTouchesView(const eng::Camera& cam, float aspect, const eng::Vec3& center, const eng::Vec3& half) {
+    const eng::Mat4 m = cam.projectionMatrix(aspect) * cam.viewMatrix();
+    const eng::Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const eng::Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const eng::Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const eng::Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    const eng::Vec4 planes[6] = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+    for (const eng::Vec4& p : planes) {
+        const eng::Vec3 n{p.x, p.y, p.z};
+        const float reach = std::abs(n.x) * half.x + std::abs(n.y) * half.y + std::abs(n.z) * half.z;
+        if (glm::dot(n, center) + p.w + reach < 0.0f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void PlayerMovement::registerCalls() { bind("Death", &PlayerMovement::Death); }
+
+void PlayerMovement::onEnable() {
+    auto& shared = InputManager::shared(world());
+    moveListener_ = shared.onInputEvent.add([this](eng::Vec2 d) { InputEvent(d); });
+    actionListener_ = shared.onCombatInputEvent.add([this](INPUTACTION a) { InputEventAction(a); });
+}
+
+void PlayerMovement::onDisable() {
+    auto& shared = InputManager::shared(world());
+    shared.onInputEvent.remove(moveListener_);
+    shared.onCombatInputEvent.remove(actionListener_);
+    moveListener_ = actionListener_ = 0;
+}
+
+void PlayerMovement::start() {
+    if (!animator) animator = getComponentInChildren<UnitAnimator>();
+    if (!rb) rb = getComponent<eng::Rigidbody>();
+    if (!playerState) playerState = getComponent<UnitState>();
+    if (!capsule) capsule = getComponent<eng::CapsuleCollider>();
+    const std::string& name = gameObject().name();
+    if (!animator) world().log().error("No animator found inside " + name);
+    else if (!rb) world().log().error("No Rigidbody component found on " + name);
+    else if (!playerState) world().log().error("No UnitState component found on " + name);
+    else if (!capsule) world().log().error("No Capsule Collider found on " + name);
+}
+
+void PlayerMovement::fixedUpdate() {
+    IsGrounded();
+    if (UnitAnimator* anim = animator.get()) {
+        const bool falling = !isGrounded && rb && rb->velocity().y < 0.1f && playerStateNow() != UNITSTATE::KNOCKDOWN;
+        anim->SetAnimatorBool("isGrounded", isGrounded);
+        anim->SetAnimatorBool("Falling", falling);
+        anim->SetDirection(currentDirection);
+    }
+    playerInCameraView = PlayerInsideCamViewArea();
+    // Outside the movement states a pending velocity waits for them.
+    if (updateVelocity && inMovementState() && rb) {
+        rb->setVelocity(fixedVelocity);
+        updateVelocity = false;
+    }
+}
+
+// ---- Input ---------------------------------------------------------------------------------------
+
+void PlayerMovement::InputEvent(eng::Vec2 dir) {
+    inputDirection = dir;
+    if (!inMovementState() || isDead || !rb) return;
+    if (jumpInProgress) MoveAirborne();
+    else MoveGrounded();
+}
+
+void PlayerMovement::InputEventAction(INPUTACTION action) {
+    if (action != INPUTACTION::JUMP) return;
+    if (!inMovementState() || isDead || playerStateNow() == UNITSTATE::JUMPING || !IsGrounded()) return;
+    stopAllRoutines();
+    startRoutine(JumpRoutine());
+}
+
+void PlayerMovement::MoveGrounded() {
+    if (playerStateNow() == UNITSTATE::LAND) return;
+    const eng::Vec2 in = inputDirection;
+    if (in != eng::Vec2(0.0f) && !WallInFront() && playerInCameraView) {
+        SetVelocity({-walkSpeed * in.x, gravityTerm(), -(in.y * ZSpeed)});
+        setPlayerState(UNITSTATE::WALK);
+    } else {
+        SetVelocity({0.0f, gravityTerm(), 0.0f});
+        setPlayerState(UNITSTATE::IDLE);
+    }
+    // Outside the view a depth step draws the player back toward the camera's line.
+    if (!playerInCameraView && in.y != 0.0f) {
+        if (const eng::Camera* cam = eng::Camera::main(world())) {
+            const eng::Vec3 back = (transform().position() - cam->transform().position()) * in.y;
+            SetVelocity({back.x, gravityTerm(), back.z});
+        }
+    }
+    if (in.x != 0.0f) currentDirection = directionFromInputX(in.x);
+    if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(rb->velocity()));
+    LookToDir(currentDirection);
+}
+
+void PlayerMovement::MoveAirborne() {
+    const eng::Vec2 in = inputDirection;
+    if (WallInFront() || !playerInCameraView) {
+        if (!updateVelocity) SetVelocity({0.0f, gravityTerm(), 0.0f});
+        return;
+    }
+    LookToDir(in.x != 0.0f ? directionFromInputX(in.x) : currentDirection);
+    const float h = std::clamp(std::round(-in.x), -1.0f, 1.0f);
+    const float step = world().time().fixedDeltaTime();
+    const float vx = std::clamp(rb->velocity().x + AirMaxSpeed * h * step * AirAcceleration, -AirMaxSpeed, AirMaxSpeed);
+    if (!updateVelocity) SetVelocity({vx, gravityTerm(), AllowDepthJumping ? -(in.y * ZSpeed) : 0.0f});
+}
+
+// ---- Jumping --------------------------------------------------------------------------------------
+
+eng::Routine PlayerMovement::JumpRoutine() {
+    jumpInProgress = true;
+    setPlayerState(UNITSTATE::JUMPING);
+    if (UnitAnimator* anim = animator.get()) {
+        anim->SetAnimatorBool("JumpInProgress", true);
+        anim->SetAnimatorTrigger("JumpUp");
+        anim->ShowDustEffectJump();
+    }
+    GlobalAudioPlayer::PlaySFXAtPosition(world(), jumpUpVoice, transform().position());
+    co_await eng::nextPhysicsStep();
+
+    // Take-off drops any running speed.
+    while (IsGrounded()) {
+        SetVelocity({0.0f, JumpForce, 0.0f});
+        co_await eng::nextPhysicsStep();
+    }
+    while (!IsGrounded()) co_await eng::nextPhysicsStep();
+
+    setPlayerState(UNITSTATE::LAND);
+    SetVelocity(eng::Vec3(0.0f));
+    if (UnitAnimator* anim = animator.get()) {
+        anim->SetAnimatorFloat("MovementSpeed", 0.0f);
+        anim->SetAnimatorBool("JumpInProgress", false);
+        anim->SetAnimatorBool("JumpKickActive", false);
+        anim->ShowDustEffectLand();
+    }
+    GlobalAudioPlayer::PlaySFXAtPosition(world(), LandingSound, transform().position());
+    GlobalAudioPlayer::PlaySFXAtPosition(world(), jumpLandVoice, transform().position());
+    jumpInProgress = false;
+    if (playerStateNow() == UNITSTATE::LAND) {
+        co_await eng::wait(landRecoveryTime);
+        setPlayerState(UNITSTATE::IDLE);
+    }
+}
+
+void PlayerMovement::CancelJump() {
+    jumpInProgress = false;
+    stopAllRoutines();
+}
+
+void PlayerMovement::Death() {
+    isDead = true;
+    SetVelocity(eng::Vec3(0.0f));
+}
+
+// ---- Facing, state and velocity -------------------------------------------------------------------
+
+void PlayerMovement::SetVelocity(const eng::Vec3& velocity) {
+    fixedVelocity = velocity;
+    updateVelocity = true;
+}
+
+void PlayerMovement::SetDirection(DIRECTION d) {
+    currentDirection = d;
+    LookToDir(d);
+}
+
+void PlayerMovement::LookToDir(DIRECTION d) {
+    if (d != DIRECTION::Left && d != DIRECTION::Right) return;
+    const float rate = isGrounded ? rotationSpeed : jumpRotationSpeed;
+    const eng::Vec3 target{0.0f, 0.0f, -static_cast<float>(toInt(d))};
+    eng::Vec3 forward = transform().forward();
+    forward.y = 0.0f;
+    if (glm::length(forward) < 1e-6f) forward = target;
+    const eng::Vec3 next = rotateTowards(forward, target, rate * world().time().deltaTime());
+    transform().setRotation(eng::math::lookRotation(next));
+    currentDirection = d;
+}
+
+void PlayerMovement::setPlayerState(UNITSTATE state) {
+    if (UnitState* s = playerState.get()) s->SetState(state);
+    else world().log().warning("no playerState found on this gameObject");
+}
+
+UNITSTATE PlayerMovement::playerStateNow() const {
+    const UnitState* s = playerState.get();
+    return s ? s->currentState : UNITSTATE::IDLE;
+}
+
+bool PlayerMovement::inMovementState() const {
+    return std::find(MovementStates.begin(), MovementStates.end(), playerStateNow()) != MovementStates.end();
+}
+
+float PlayerMovement::gravityTerm() const {
+    const float vy = rb ? rb->velocity().y : 0.0f;
+    return vy + eng::PhysicsWorld::of(world()).gravity().y * world().time().fixedDeltaTime();
+}
+
+// ---- Probes -----------------------------------------------------------------------------------------
+
+bool PlayerMovement::IsGrounded() {
+    const eng::CapsuleCollider* c = capsule.get();
+    if (!c) return isGrounded = false;
+    const eng::Vec3 pos = transform().position();
+    isGrounded = eng::PhysicsWorld::of(world()).checkCapsule(
+        pos + c->center, pos + eng::Vec3(0.0f, c->radius - GroundProbeSlack, 0.0f), c->radius, CollisionLayer,
+        eng::QueryTriggerInteraction::Ignore);
+    return isGrounded;
+}
+
+bool PlayerMovement::WallInFront() const {
+    const eng::CapsuleCollider* c = capsule.get();
+    if (!c) return false;
+    const eng::Vec3 probe = transform().position() + eng::Vec3(0.0f, c->radius + WallProbeLift, 0.0f) -
+                            eng::Vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
+    return eng::PhysicsWorld::of(world()).checkSphere(probe, c->radius, CollisionLayer,
+                                                      eng::QueryTriggerInteraction::Ignore);
+}
+
+bool PlayerMovement::PlayerInsideCamViewArea() const {
+    const eng::Camera* cam = eng::Camera::main(world());
+    if (!cam) return true;
+    const eng::Input& in = eng::Input::of(world());
+    const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
+    const float size = capsule ? capsule->radius : 0.5f;
+    const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);
+    return boxTouchesView(*cam, aspect, center, eng::Vec3(size * 0.5f));
+}
+
+}  // namespace yb

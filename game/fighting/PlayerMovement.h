@@ -1,0 +1,101 @@
+#pragma once
+// PlayerMovement: walks the player over the arena floor (x left and right, z in depth), turns
+// him smoothly toward the walking direction and jumps with a little air control. It obeys the
+// movement and jump input only in the movement states and never writes the body's velocity
+// from an input handler: velocities wait in fixedVelocity for the next physics step.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Math.h"
+#include "engine/physics/LayerMask.h"
+#include "game/fighting/DIRECTION.h"
+#include "game/fighting/INPUTACTION.h"
+#include "game/fighting/UNITSTATE.h"
+
+namespace eng {
+class Rigidbody;
+class CapsuleCollider;
+}  // namespace eng
+
+namespace yb {
+
+class UnitAnimator;
+class UnitState;
+
+class PlayerMovement : public eng::Component {
+public:
+    static constexpr float GroundProbeSlack = 0.1f;  // m below the feet that still counts as floor
+    static constexpr float WallProbeLift = 0.1f;     // m above the lowest sphere that touches the floor
+
+    eng::Ref<UnitAnimator> animator;
+    eng::Ref<eng::Rigidbody> rb;
+    eng::Ref<UnitState> playerState;
+    eng::Ref<eng::CapsuleCollider> capsule;
+
+    float walkSpeed = 3.0f;       // m/s along x
+    float ZSpeed = 1.5f;          // m/s along z
+    float JumpForce = 8.0f;       // m/s up at take-off
+    bool AllowDepthJumping = false;
+    float AirAcceleration = 3.0f;
+    float AirMaxSpeed = 3.0f;     // m/s along x in the air
+    float rotationSpeed = 15.0f;  // rad/s on the ground
+    float jumpRotationSpeed = 30.0f;  // rad/s in the air
+    float lookAheadDistance = 0.2f;   // m, reach of the wall probe
+    float landRecoveryTime = 0.1f;    // s in LAND after touching down
+    eng::LayerMask CollisionLayer;    // floor and walls
+    std::string jumpUpVoice;
+    std::string jumpLandVoice;
+
+    DIRECTION currentDirection = DIRECTION::Right;
+    eng::Vec2 inputDirection{0.0f};
+    bool jumpInProgress = false;
+    bool isGrounded = false;
+    bool isDead = false;
+    eng::Vec3 fixedVelocity{0.0f};
+    bool updateVelocity = false;
+    bool playerInCameraView = true;
+    std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::JUMPING, UNITSTATE::JUMPKICK,
+                                          UNITSTATE::LAND};
+
+    // Event handlers (subscribed while enabled).
+    void InputEvent(eng::Vec2 dir);
+    void InputEventAction(INPUTACTION action);
+
+    // Queues a velocity for the next physics step.
+    void SetVelocity(const eng::Vec3& velocity);
+    void SetDirection(DIRECTION d);
+    void updateDirection() { LookToDir(currentDirection); }
+    DIRECTION getCurrentDirection() const { return currentDirection; }
+    void setPlayerState(UNITSTATE state);
+    UNITSTATE playerStateNow() const;
+    // Clears the jump and stops this component's routines (a knock-down interrupts a jump).
+    void CancelJump();
+    void Death();
+    bool IsGrounded();
+    bool WallInFront() const;
+    bool PlayerInsideCamViewArea() const;
+    // Turns toward facing d (only Left or Right) by at most the turning rate of this frame.
+    void LookToDir(DIRECTION d);
+
+    void onEnable() override;
+    void onDisable() override;
+    void start() override;
+    void fixedUpdate() override;
+
+protected:
+    void registerCalls() override;
+
+private:
+    void MoveGrounded();
+    void MoveAirborne();
+    float gravityTerm() const;
+    bool inMovementState() const;
+    eng::Routine JumpRoutine();
+
+    int moveListener_ = 0;
+    int actionListener_ = 0;
+};
+
+}  // namespace yb
