@@ -1,7 +1,12 @@
 #include "game/fighting/AudioPlayer.h"
 
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
+#include "game/fighting/GameSettings.h"
 #include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/TimeToLive.h"
 
 namespace yb {
 
@@ -11,12 +16,19 @@ void AudioPlayer::registerCalls() {
     bind("playMusic", [this](const eng::CallArg& a) { playMusic(a.s); });
 }
 
-void AudioPlayer::awake() { GlobalAudioPlayer::of(world()).audioPlayer = this; }
+void AudioPlayer::awake() {
+    GlobalAudioPlayer::of(world()).audioPlayer = this;
+    if (!source) source = getComponent<eng::AudioSource>();
+    if (auto settings = GameSettings::load(world())) {
+        musicVolume = settings->MusicVolume;
+        sfxVolume = settings->SFXVolume;
+    }
+}
 
-const std::string& AudioPlayer::pickClip(const AudioItem& item) {
-    static const std::string none;
-    if (item.clip.empty()) return none;
-    return item.clip[static_cast<size_t>(world().random().range(0, static_cast<int>(item.clip.size())))];
+const eng::AudioClip* AudioPlayer::pickClip(const AudioItem& item) {
+    if (item.clip.empty()) return nullptr;
+    const int pick = world().random().range(0, static_cast<int>(item.clip.size()));
+    return eng::AudioSystem::of(world()).clip(item.clip[static_cast<size_t>(pick)]);
 }
 
 void AudioPlayer::playSFX(std::string_view name) {
@@ -24,30 +36,61 @@ void AudioPlayer::playSFX(std::string_view name) {
     for (const AudioItem& item : AudioList) {
         if (item.name != name) continue;
         matched = true;
-        (void)pickClip(item);
+        eng::AudioSource* flat = source.get();
+        const eng::AudioClip* clip = pickClip(item);
+        if (!flat || !clip) continue;
+        flat->playOneShot(clip);
+        flat->volume = sfxVolume * item.volume;
+        flat->loop = item.loop;
     }
     if (!matched) world().log().warning("no sfx found with name: " + std::string(name));
 }
 
 void AudioPlayer::playSFXAtPosition(std::string_view name, const eng::Vec3& worldPosition) {
-    playSFXAtPosition(name, worldPosition, &transform());
+    playSFXAtPosition(name, worldPosition, transform().root());
 }
 
 void AudioPlayer::playSFXAtPosition(std::string_view name, const eng::Vec3& worldPosition, eng::Transform* parent) {
-    (void)worldPosition;
-    (void)parent;
     bool matched = false;
     const float now = world().time().time();
     for (AudioItem& item : AudioList) {
         if (item.name != name) continue;
         matched = true;
+        // Too soon after the last play of this item: the request is dropped quietly.
         if (now - item.lastTimePlayed < item.MinTimeBetweenCall) return;
         item.lastTimePlayed = now;
-        (void)pickClip(item);
+        const eng::AudioClip* clip = pickClip(item);
+        if (!clip) continue;
+
+        eng::AudioSource* voice = nullptr;
+        {
+            // Fields first, then awake: the sound object's lifetime must be known when it wakes.
+            eng::World::BuildBatch batch(world());
+            eng::GameObject* sound = world().createObject(std::string(name), parent ? &parent->gameObject() : nullptr);
+            sound->transform().setPosition(worldPosition);
+            voice = sound->addComponent<eng::AudioSource>();
+            voice->clip = clip;
+            voice->spatialBlend = 1.0f;
+            voice->minDistance = PositionedMinDistance;
+            voice->volume = item.volume * sfxVolume;
+            voice->loop = item.loop;
+            if (!item.loop) sound->addComponent<TimeToLive>(clip->length());
+        }
+        voice->play();
     }
     if (!matched) world().log().warning("no sfx found with name: " + std::string(name));
 }
 
-void AudioPlayer::playMusic(std::string_view name) { (void)name; }
+void AudioPlayer::playMusic(std::string_view name) {
+    eng::GameObject* music = world().createObject(MusicObjectName);
+    auto* player = music->addComponent<eng::AudioSource>();
+    for (const AudioItem& item : AudioList) {
+        if (item.name != name || item.clip.empty()) continue;
+        player->clip = eng::AudioSystem::of(world()).clip(item.clip.front());
+        player->loop = true;
+        player->volume = item.volume * musicVolume;
+        player->play();
+    }
+}
 
 }  // namespace yb

@@ -7,16 +7,25 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 #include "game/fighting/AudioItem.h"
 
-namespace eng { class Transform; }
+namespace eng {
+class Transform;
+class AudioClip;
+class AudioSource;
+}  // namespace eng
 
 namespace yb {
 
 class AudioPlayer : public eng::Component {
 public:
+    static constexpr float PositionedMinDistance = 4.0f;  // m of full loudness around a sound
+    static constexpr const char* MusicObjectName = "Music";
+
     std::vector<AudioItem> AudioList;
+    eng::Ref<eng::AudioSource> source;  // the player's own, for flat sounds
     float musicVolume = 1.0f;
     float sfxVolume = 1.0f;
 
@@ -31,7 +40,8 @@ protected:
     void registerCalls() override;
 
 private:
-    const std::string& pickClip(const AudioItem& item);
+    // One of the item's clips at random; null when it names none that is registered.
+    const eng::AudioClip* pickClip(const AudioItem& item);
 };
 
 }  // namespace yb
