@@ -11,7 +11,9 @@
 #include "game/fighting/EnemyAI.h"
 #include "game/fighting/GlobalAudioPlayer.h"
 #include "game/fighting/MathUtilities.h"
+#include "game/fighting/PlayerCombat.h"
 #include "game/fighting/Projectile.h"
+#include "game/fighting/ProjectileSpawnPos.h"
 
 namespace yb {
 
@@ -65,20 +67,11 @@ void UnitAnimator::SetAnimatorFloat(std::string_view name, float value) {
 
 // --- Clip events ------------------------------------------------------------------------------------------
 
-bool UnitAnimator::relayToPlayer(std::string_view call) {
-    eng::GameObject* parent = parentObject();
-    if (!parent) return false;
-    const eng::NameId id = world().intern(call);
-    for (auto& c : parent->components())
-        if (c->call(id)) return true;
-    return false;
-}
-
 void UnitAnimator::Ready() {
     eng::GameObject* parent = parentObject();
     if (!parent) return;
     if (isplayer) {
-        relayToPlayer("Ready");
+        if (auto* combat = parent->getComponent<PlayerCombat>()) combat->Ready();
         return;
     }
     if (auto* ai = parent->getComponent<EnemyAI>()) ai->Ready();
@@ -88,8 +81,8 @@ void UnitAnimator::Check4Hit() {
     eng::GameObject* parent = parentObject();
     if (!parent) return;
     if (isplayer) {
-        if (!relayToPlayer("CheckForHit"))
-            world().log().warning("no player combat component found on gameObject '" + parent->name() + "'.");
+        if (auto* combat = parent->getComponent<PlayerCombat>()) combat->CheckForHit();
+        else world().log().warning("no player combat component found on gameObject '" + parent->name() + "'.");
         return;
     }
     if (auto* ai = parent->getComponent<EnemyAI>()) ai->CheckForHit();
@@ -156,10 +149,20 @@ eng::Routine UnitAnimator::FlickerRoutine(float delay) {
 // --- Projectiles -----------------------------------------------------------------------------------------
 
 void UnitAnimator::SpawnProjectile(std::string_view name) {
+    eng::GameObject* parent = parentObject();
+    auto* combat = parent ? parent->getComponent<PlayerCombat>() : nullptr;
     eng::Vec3 at = transform().position() + eng::Vec3(0.0f, HitEffectHeight, 0.0f);
+    if (combat) {
+        if (eng::GameObject* bone = combat->weaponBone.get()) {
+            at = bone->transform().position();
+            if (auto* spawn = bone->getComponentInChildren<ProjectileSpawnPos>()) at = spawn->transform().position();
+        }
+    }
     eng::GameObject* shot = world().resources().instantiate(name, at);
-    if (!shot) return;
-    if (auto* projectile = shot->getComponent<Projectile>()) projectile->direction = currentDirection;
+    auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr;
+    if (!projectile || !combat) return;
+    projectile->direction = combat->currentDirection;
+    if (combat->currentWeapon) projectile->SetDamage(combat->currentWeapon->damageObject);
 }
 
 }  // namespace yb

@@ -71,8 +71,6 @@ private:
     eng::GameObject* parentObject() const;
     eng::Rigidbody* parentBody() const;
     void findAnimator();
-    // Runs a call by name on the parent unit's components; false when none knows it.
-    bool relayToPlayer(std::string_view call);
 };
 
 }  // namespace yb
