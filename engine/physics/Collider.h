@@ -25,8 +25,9 @@ public:
     Rigidbody* attachedRigidbody() const;
     virtual Shape worldShape() const = 0;
 
-    void onEnable() override;
-    void onDisable() override;
+    // Joining and leaving the PhysicsWorld: not for overriding.
+    void onEnable() final;
+    void onDisable() final;
 
 private:
     friend class PhysicsWorld;

@@ -3,6 +3,9 @@
 // queries, and the engine system whose physicsStep integrates bodies, resolves contacts and
 // sends trigger events. Everything runs in registration order, so a run is repeatable.
 //
+// Contacts are resolved by pushing bodies out at the end of each step, without sweeping: a
+// floor or wall should be thicker than a body moves in one step (0.2 m at 10 m/s).
+//
 // Queries fill a caller-owned vector (cleared first) and allocate nothing once it has grown;
 // the Collider pointers they return are valid for the current frame.
 #include <cstdint>

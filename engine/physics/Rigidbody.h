@@ -45,8 +45,9 @@ public:
     void movePosition(const Vec3& p);
     void addForce(const Vec3& force, ForceMode mode = ForceMode::Force);
 
-    void onEnable() override;
-    void onDisable() override;
+    // Joining and leaving the PhysicsWorld: not for overriding.
+    void onEnable() final;
+    void onDisable() final;
 
 private:
     friend class PhysicsWorld;
