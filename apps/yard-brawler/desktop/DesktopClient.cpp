@@ -7,7 +7,10 @@
 
 #include "GlWindow.h"
 #include "PngFile.h"
+#include "SdlInput.h"
 #include "ShapeRenderer.h"
+#include "UiPainter.h"
+#include "engine/input/Input.h"
 
 namespace app {
 
@@ -25,6 +28,7 @@ double nowSeconds() {
 DesktopClient::DesktopClient(eng::World& world, const DesktopOptions& options) : world_(world), options_(options) {}
 
 DesktopClient::~DesktopClient() {
+    ui_.reset();
     shapes_.reset();
     window_.reset();
 }
@@ -35,6 +39,17 @@ bool DesktopClient::open(std::string& error) {
     if (!window_) return false;
     shapes_ = std::make_unique<ShapeRenderer>();
     if (!shapes_->init(error)) return false;
+    ui_ = std::make_unique<UiPainter>();
+    std::string warning;
+    if (!ui_->init(error, warning)) return false;
+    if (!warning.empty()) world_.log().warning(warning);
+    // With the bot at the controls the window's keys and mouse stay out of the game.
+    if (!options_.autoplay) {
+        auto input = std::make_unique<SdlInput>(window_->sdl());
+        input_ = input.get();
+        eng::Input::of(world_).setBackend(std::move(input));
+    }
+    windowResized();
     return true;
 }
 
@@ -63,13 +78,28 @@ int DesktopClient::run() {
 
 void DesktopClient::pumpEvents() {
     SDL_Event e;
+    SdlInput* input = liveInput();
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) window_->refreshSize();
+        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowResized();
+        if (input) input->take(e);
     }
 }
 
-void DesktopClient::drawFrame() { shapes_->draw(world_, window_->width(), window_->height()); }
+void DesktopClient::windowResized() {
+    window_->refreshSize();
+    eng::Input::of(world_).setScreenSize(window_->width(), window_->height());
+}
+
+SdlInput* DesktopClient::liveInput() const {
+    if (!input_ || eng::Input::of(world_).backend() != input_) return nullptr;
+    return input_;
+}
+
+void DesktopClient::drawFrame() {
+    shapes_->draw(world_, window_->width(), window_->height());
+    ui_->draw(world_, window_->width(), window_->height());
+}
 
 bool DesktopClient::saveScreenshot() {
     const std::string& path = *options_.screenshot;

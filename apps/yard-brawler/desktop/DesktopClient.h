@@ -12,6 +12,8 @@ namespace app {
 
 class GlWindow;
 class ShapeRenderer;
+class SdlInput;
+class UiPainter;
 
 class DesktopClient {
 public:
@@ -26,6 +28,9 @@ public:
 
 private:
     void pumpEvents();
+    void windowResized();
+    // The window's input, while the Input state still uses it (the bot may replace it).
+    SdlInput* liveInput() const;
     void drawFrame();
     bool saveScreenshot();
     void pace(double frameStartSeconds) const;
@@ -34,6 +39,8 @@ private:
     DesktopOptions options_;
     std::unique_ptr<GlWindow> window_;
     std::unique_ptr<ShapeRenderer> shapes_;
+    std::unique_ptr<UiPainter> ui_;
+    SdlInput* input_ = nullptr;  // owned by the World's Input state
     FrameStats stats_;
     bool closed_ = false;
 };

@@ -1,0 +1,122 @@
+#include "TextCache.h"
+
+#include <SDL2/SDL_ttf.h>
+
+#include <algorithm>
+
+#include "FontLocator.h"
+#include "Gl.h"
+
+namespace app {
+
+namespace {
+
+constexpr int kKeepFrames = 120;   // frames a text texture survives without being drawn
+constexpr int kSmallestSize = 6;   // pixels: best fit stops shrinking here
+constexpr int kLargestSize = 400;  // pixels: bigger requests are clamped
+constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
+                                      "DejaVuSans-BoldOblique.ttf"};
+constexpr int kTtfStyles[] = {TTF_STYLE_NORMAL, TTF_STYLE_BOLD, TTF_STYLE_ITALIC, TTF_STYLE_BOLD | TTF_STYLE_ITALIC};
+
+}  // namespace
+
+TextCache::~TextCache() {
+    for (auto& [key, tex] : textures_) glDeleteTextures(1, &tex.id);
+    for (auto& [key, f] : fonts_) TTF_CloseFont(f);
+    if (started_) TTF_Quit();
+}
+
+bool TextCache::init(std::string& error) {
+    if (TTF_Init() != 0) {
+        error = std::string("cannot start SDL2_ttf: ") + TTF_GetError();
+        return false;
+    }
+    started_ = true;
+    auto regular = findDejaVuFont(kFontFiles[Regular]);
+    if (!regular) {
+        error = "the DejaVu fonts are missing (install fonts-dejavu-core); texts are not drawn";
+        return false;
+    }
+    // A missing style file falls back to the regular face with SDL2_ttf's synthetic style.
+    for (int s = 0; s < StyleCount; ++s) {
+        auto file = findDejaVuFont(kFontFiles[s]);
+        fontFiles_[s] = file ? file->string() : regular->string();
+        styleFromFile_[s] = file.has_value();
+    }
+    return true;
+}
+
+TTF_Font* TextCache::font(int pixelSize, Style style) {
+    auto key = std::make_pair(pixelSize, static_cast<int>(style));
+    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFiles_[style].c_str(), pixelSize);
+    if (f && !styleFromFile_[style]) TTF_SetFontStyle(f, kTtfStyles[style]);
+    fonts_[key] = f;
+    return f;
+}
+
+const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize, Style style, int wrapWidth,
+                                         Align align) {
+    if (text.empty() || !ready()) return nullptr;
+    pixelSize = std::clamp(pixelSize, 1, kLargestSize);
+    Key key{text, pixelSize, style, std::max(wrapWidth, 0), align};
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.id ? &it->second : nullptr;
+    }
+    Texture& tex = textures_[key];
+    tex.lastUsed = frame_;
+    TTF_Font* f = font(pixelSize, style);
+    if (!f) return nullptr;
+    TTF_SetFontWrappedAlign(f, align == Center ? TTF_WRAPPED_ALIGN_CENTER
+                               : align == Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                : TTF_WRAPPED_ALIGN_LEFT);
+    const SDL_Color white{255, 255, 255, 255};
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
+    if (!s) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
+    SDL_FreeSurface(s);
+    if (!rgba) return nullptr;
+    glGenTextures(1, &tex.id);
+    glBindTexture(GL_TEXTURE_2D, tex.id);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    // The painter's textures hold premultiplied colour.
+    for (int y = 0; y < rgba->h; ++y) {
+        auto* row = static_cast<uint8_t*>(rgba->pixels) + y * rgba->pitch;
+        for (int x = 0; x < rgba->w; ++x)
+            for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<uint8_t>(row[x * 4 + c] * row[x * 4 + 3] / 255);
+    }
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+    tex.width = rgba->w;
+    tex.height = rgba->h;
+    SDL_FreeSurface(rgba);
+    return &tex;
+}
+
+int TextCache::fittingSize(const std::string& text, int pixelSize, Style style, int width, int height) {
+    for (int size = std::min(pixelSize, kLargestSize); size > kSmallestSize; size = size * 9 / 10) {
+        const Texture* t = get(text, size, style, width, Left);
+        if (t && t->width <= width && t->height <= height) return size;
+    }
+    return kSmallestSize;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    for (auto it = textures_.begin(); it != textures_.end();) {
+        if (frame_ - it->second.lastUsed <= kKeepFrames) {
+            ++it;
+            continue;
+        }
+        glDeleteTextures(1, &it->second.id);
+        it = textures_.erase(it);
+    }
+}
+
+}  // namespace app

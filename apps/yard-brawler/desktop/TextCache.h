@@ -1,0 +1,54 @@
+#pragma once
+// Texts rendered by SDL2_ttf with the DejaVu fonts into white-on-clear textures, kept while
+// they are drawn (the painter tints them). A text that has not been drawn for a while is
+// dropped, so changing labels (clocks, counters) do not pile up.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace app {
+
+class TextCache {
+public:
+    enum Style { Regular, Bold, Italic, BoldItalic, StyleCount };
+    enum Align { Left, Center, Right };
+    struct Texture {
+        unsigned id = 0;
+        int width = 0;   // pixels
+        int height = 0;
+        int lastUsed = 0;
+    };
+
+    TextCache() = default;
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // Starts SDL2_ttf and finds the fonts; false (texts are then skipped) when there are none.
+    bool init(std::string& error);
+    bool ready() const { return !fontFiles_[Regular].empty(); }
+
+    // The text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), its
+    // lines aligned by `align`. Null for an empty text or when rendering fails.
+    const Texture* get(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align);
+    // The largest size up to `pixelSize` at which the text fits `width` x `height` pixels.
+    int fittingSize(const std::string& text, int pixelSize, Style style, int width, int height);
+    // Drops textures not used for a while; call once per frame.
+    void endFrame();
+
+private:
+    using Key = std::tuple<std::string, int, int, int, int>;  // text, size, style, wrap, align
+    TTF_Font* font(int pixelSize, Style style);
+
+    std::string fontFiles_[StyleCount];
+    bool styleFromFile_[StyleCount] = {};
+    std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (size, style)
+    std::map<Key, Texture> textures_;
+    int frame_ = 0;
+    bool started_ = false;
+};
+
+}  // namespace app

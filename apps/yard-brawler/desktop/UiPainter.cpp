@@ -1,0 +1,212 @@
+#include "UiPainter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Gl.h"
+#include "SpritePainter.h"
+#include "engine/core/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace app {
+
+namespace {
+
+constexpr float kPanelCorner = 16.0f;  // canvas units of a panel's rounded corner on screen
+constexpr int kRadialSteps = 96;       // segments of a full radial fill
+constexpr float kDisabledGrey = 0.6f;  // how far a disabled button's colour turns grey
+
+TextCache::Style styleOf(eng::FontStyle s) {
+    switch (s) {
+        case eng::FontStyle::Bold: return TextCache::Bold;
+        case eng::FontStyle::Italic: return TextCache::Italic;
+        case eng::FontStyle::BoldAndItalic: return TextCache::BoldItalic;
+        case eng::FontStyle::Normal: break;
+    }
+    return TextCache::Regular;
+}
+
+}  // namespace
+
+UiPainter::~UiPainter() {
+    for (auto& [name, tex] : sprites_)
+        if (tex.id) glDeleteTextures(1, &tex.id);
+}
+
+bool UiPainter::init(std::string& error, std::string& warning) {
+    if (!batch_.init(error)) return false;
+    text_.init(warning);
+    return true;
+}
+
+void UiPainter::draw(eng::World& world, int width, int height) {
+    tints_.clear();
+    for (eng::Selectable* s : world.findObjectsOfType<eng::Selectable>())
+        if (const eng::Graphic* g = s->graphic()) tints_[g] = s->currentTint();
+
+    canvases_.clear();
+    for (eng::Canvas* c : world.findObjectsOfType<eng::Canvas>())
+        if (c->isActiveAndEnabled() && c->isRootCanvas()) canvases_.push_back(c);
+    std::stable_sort(canvases_.begin(), canvases_.end(),
+                     [](const eng::Canvas* a, const eng::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+
+    batch_.begin(width, height);
+    for (eng::Canvas* c : canvases_) drawTree(c->gameObject(), c->viewport(width, height));
+    batch_.end();
+    text_.endFrame();
+}
+
+void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& view) {
+    if (!go.activeInHierarchy()) return;
+    const eng::RectTransform* rt = go.getComponent<eng::RectTransform>();
+    if (rt) {
+        for (const auto& c : go.components()) {
+            const auto* g = dynamic_cast<const eng::Graphic*>(c.get());
+            if (!g || !g->shouldDraw()) continue;
+            const eng::Rect cr = rt->canvasRect();
+            const eng::Vec2 lo = view.canvasToScreen(cr.min());
+            const PixelRect r{lo.x, lo.y, cr.width * view.scale.x, cr.height * view.scale.y};
+            const float uiScale = view.scale.y;
+            if (const auto* image = dynamic_cast<const eng::Image*>(g)) drawImage(*image, r, tinted(*g), uiScale);
+            else if (const auto* text = dynamic_cast<const eng::Text*>(g))
+                drawText(*text, r, tinted(*g), uiScale * rt->canvasScale().y);
+        }
+    }
+    for (const eng::Transform* child : go.transform().children()) drawTree(child->gameObject(), view);
+}
+
+// The graphic's colour with its canvas groups' fade and its button's look.
+eng::Vec4 UiPainter::tinted(const eng::Graphic& g) const {
+    eng::Vec4 c = g.color;
+    c.a = g.effectiveAlpha();
+    auto it = tints_.find(&g);
+    if (it == tints_.end()) return c;
+    const eng::Vec4& tint = it->second;
+    c *= tint;
+    if (tint.a < 1.0f) {  // the disabled look: faded and greyed
+        const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        c = eng::Vec4(glm::mix(eng::Vec3(c), eng::Vec3(grey), kDisabledGrey), c.a);
+    }
+    return c;
+}
+
+void UiPainter::drawImage(const eng::Image& image, PixelRect r, const eng::Vec4& color, float uiScale) {
+    if (r.w <= 0.0f || r.h <= 0.0f) return;
+    const SpriteTexture& tex = sprite(image.sprite);
+    if (image.preserveAspect && tex.border == 0.0f) {
+        const float aspect = tex.width / tex.height;
+        const float w = std::min(r.w, r.h * aspect), h = w / aspect;
+        r = {r.x + (r.w - w) * 0.5f, r.y + (r.h - h) * 0.5f, w, h};
+    }
+    if (image.type != eng::ImageType::Filled || image.fillAmount() >= 1.0f) {
+        drawPicture(tex, r, color, uiScale);
+        return;
+    }
+    const float f = image.fillAmount();
+    if (f <= 0.0f) return;
+    if (image.fillMethod == eng::FillMethod::Radial360) {
+        drawRadial(image, tex, r, color);
+        return;
+    }
+    // Straight fills show the whole picture through a window over the filled part.
+    PixelRect clip = r;
+    if (image.fillMethod == eng::FillMethod::Horizontal) {
+        clip.w = r.w * f;
+        if (image.fillOrigin == 1) clip.x = r.x + r.w - clip.w;
+    } else {
+        clip.h = r.h * f;
+        if (image.fillOrigin == 1) clip.y = r.y + r.h - clip.h;
+    }
+    batch_.setClip(clip.x, clip.y, clip.w, clip.h);
+    drawPicture(tex, r, color, uiScale);
+    batch_.clearClip();
+}
+
+// The picture stretched over r; a nine-slice picture keeps its corners.
+void UiPainter::drawPicture(const SpriteTexture& tex, PixelRect r, const eng::Vec4& color, float uiScale) {
+    batch_.setTexture(tex.id);
+    if (tex.border <= 0.0f) {
+        batch_.quad(r.x, r.y, r.w, r.h, 0.0f, 1.0f, 1.0f, 0.0f, color);
+        return;
+    }
+    const float b = std::min({kPanelCorner * uiScale, r.w * 0.5f, r.h * 0.5f});
+    const float ub = tex.border / tex.width, vb = tex.border / tex.height;
+    const float xs[4] = {r.x, r.x + b, r.x + r.w - b, r.x + r.w};
+    const float ys[4] = {r.y, r.y + b, r.y + r.h - b, r.y + r.h};
+    const float us[4] = {0.0f, ub, 1.0f - ub, 1.0f};
+    const float vs[4] = {1.0f, 1.0f - vb, vb, 0.0f};  // pictures are stored top row first
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            batch_.quad(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j], us[i], vs[j], us[i + 1], vs[j + 1], color);
+}
+
+// A pie of the picture, from the fill origin round by the fill amount.
+void UiPainter::drawRadial(const eng::Image& image, const SpriteTexture& tex, PixelRect r, const eng::Vec4& color) {
+    batch_.setTexture(tex.id);
+    const float startAngles[4] = {-90.0f, 0.0f, 90.0f, 180.0f};  // bottom, right, top, left
+    const float start = startAngles[std::clamp(image.fillOrigin, 0, 3)] * eng::math::Deg2Rad;
+    const float sweep = image.fillAmount() * 2.0f * eng::math::Pi * (image.fillClockwise ? -1.0f : 1.0f);
+    const eng::Vec2 centre(r.x + r.w * 0.5f, r.y + r.h * 0.5f);
+    auto vertexAt = [&](float angle) {
+        // Where the ray from the centre leaves the rectangle.
+        const eng::Vec2 d(std::cos(angle), std::sin(angle));
+        const float t = std::min(std::fabs(d.x) > 1e-6f ? r.w * 0.5f / std::fabs(d.x) : 1e9f,
+                                 std::fabs(d.y) > 1e-6f ? r.h * 0.5f / std::fabs(d.y) : 1e9f);
+        const eng::Vec2 p = centre + d * t;
+        return Batch2D::Vertex{p.x, p.y, (p.x - r.x) / r.w, 1.0f - (p.y - r.y) / r.h, color.r, color.g, color.b, color.a};
+    };
+    const Batch2D::Vertex mid{centre.x, centre.y, 0.5f, 0.5f, color.r, color.g, color.b, color.a};
+    const int steps = std::max(1, static_cast<int>(std::ceil(kRadialSteps * image.fillAmount())));
+    Batch2D::Vertex prev = vertexAt(start);
+    for (int i = 1; i <= steps; ++i) {
+        Batch2D::Vertex next = vertexAt(start + sweep * static_cast<float>(i) / static_cast<float>(steps));
+        batch_.triangle(mid, prev, next);
+        prev = next;
+    }
+}
+
+void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& color, float uiScale) {
+    if (text.text.empty() || !text_.ready()) return;
+    const int wrap = std::max(1, static_cast<int>(std::lround(r.w)));
+    int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * uiScale)));
+    const TextCache::Style style = styleOf(text.fontStyle);
+    if (text.bestFit) size = text_.fittingSize(text.text, size, style, wrap, static_cast<int>(r.h));
+    const int anchor = static_cast<int>(text.alignment);
+    const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
+    const auto align = static_cast<TextCache::Align>(column);
+    const TextCache::Texture* tex = text_.get(text.text, size, style, wrap, align);
+    if (!tex) return;
+    const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
+    const float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
+    const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
+    batch_.setTexture(tex->id);
+    batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
+}
+
+const UiPainter::SpriteTexture& UiPainter::sprite(const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    SpritePicture picture = SpritePainter::paint(name);
+    SpriteTexture tex;
+    tex.width = static_cast<float>(picture.canvas.width());
+    tex.height = static_cast<float>(picture.canvas.height());
+    tex.border = picture.border;
+    if (!picture.plain) {
+        const std::vector<uint8_t> pixels = picture.canvas.rgba();
+        glGenTextures(1, &tex.id);
+        glBindTexture(GL_TEXTURE_2D, tex.id);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.canvas.width(), picture.canvas.height(), 0, GL_RGBA,
+                     GL_UNSIGNED_BYTE, pixels.data());
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
+    return sprites_.emplace(name, tex).first->second;
+}
+
+}  // namespace app

@@ -1,0 +1,62 @@
+#pragma once
+// Draws every active root canvas of the World over the 3D view, from its widgets: images
+// (sprite pictures drawn by code, colour, simple, nine-slice and filled), texts through
+// SDL2_ttf, canvas group fades, and the tints of pressed and disabled buttons. Canvases draw
+// in sorting order; inside one, elements in hierarchy order, later on top.
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "Batch2D.h"
+#include "TextCache.h"
+#include "engine/math/Math.h"
+#include "engine/ui/Canvas.h"
+
+namespace eng {
+class World;
+class GameObject;
+class Graphic;
+class Image;
+class Text;
+}  // namespace eng
+
+namespace app {
+
+class UiPainter {
+public:
+    UiPainter() = default;
+    ~UiPainter();
+    UiPainter(const UiPainter&) = delete;
+    UiPainter& operator=(const UiPainter&) = delete;
+
+    // False only when drawing is impossible; missing fonts only leave texts out (see `warning`).
+    bool init(std::string& error, std::string& warning);
+    void draw(eng::World& world, int width, int height);
+
+private:
+    struct SpriteTexture {
+        unsigned id = 0;  // 0: plain white
+        float width = 1.0f, height = 1.0f;  // picture pixels
+        float border = 0.0f;                // nine-slice border, picture pixels
+    };
+    struct PixelRect {
+        float x, y, w, h;
+    };
+
+    void drawTree(const eng::GameObject& go, const eng::CanvasViewport& view);
+    void drawImage(const eng::Image& image, PixelRect r, const eng::Vec4& color, float uiScale);
+    void drawPicture(const SpriteTexture& tex, PixelRect r, const eng::Vec4& color, float uiScale);
+    void drawRadial(const eng::Image& image, const SpriteTexture& tex, PixelRect r, const eng::Vec4& color);
+    void drawText(const eng::Text& text, PixelRect r, const eng::Vec4& color, float uiScale);
+    const SpriteTexture& sprite(const std::string& name);
+    eng::Vec4 tinted(const eng::Graphic& g) const;
+
+    Batch2D batch_;
+    TextCache text_;
+    std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::unordered_map<const eng::Graphic*, eng::Vec4> tints_;  // this frame's button looks
+    std::vector<eng::Canvas*> canvases_;
+};
+
+}  // namespace app
