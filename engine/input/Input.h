@@ -97,8 +97,11 @@ public:
     bool getMouseButtonDown(int button) const { return getKeyDown(mouseButton(button)); }
     bool getMouseButtonUp(int button) const { return getKeyUp(mouseButton(button)); }
     int touchCount() const { return touchCount_; }
-    // The i-th finger on the screen this frame, 0 <= i < touchCount(), in order of arrival.
-    const Touch& getTouch(int i) const { return touches_[static_cast<size_t>(i)].touch; }
+    // The i-th finger on the screen this frame, 0 <= i < touchCount(), in order of arrival
+    // (a default touch outside that range).
+    const Touch& getTouch(int i) const {
+        return i >= 0 && i < touchCount_ ? touches_[static_cast<size_t>(i)].touch : noTouch_;
+    }
     int screenWidth() const { return screenWidth_; }
     int screenHeight() const { return screenHeight_; }
     void setScreenSize(int width, int height);
@@ -146,6 +149,7 @@ private:
     Vec2 mousePosition_{0.0f};
     std::array<TouchSlot, MaxTouches> touches_{};
     int touchCount_ = 0;
+    Touch noTouch_{};
     int screenWidth_ = DefaultScreenWidth;
     int screenHeight_ = DefaultScreenHeight;
 };
