@@ -6,7 +6,9 @@ namespace eng {
 
 Shape BoxCollider::worldShape() const {
     const Transform& t = transform();
-    return Shape::box(t.transformPoint(center), size * 0.5f * glm::abs(t.lossyScale()), t.rotation());
+    const Quat rotation = t.rotation();
+    const Vec3 scale = t.lossyScale();
+    return Shape::box(t.position() + rotation * (scale * center), size * 0.5f * glm::abs(scale), rotation);
 }
 
 }  // namespace eng

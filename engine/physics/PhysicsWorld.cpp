@@ -103,7 +103,7 @@ void PhysicsWorld::forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerIn
         Collider* c = e.collider;
         if (!c || !mask.contains(c->gameObject().layer()) || (c->isTrigger && !hitTriggers)) continue;
         const Shape cs = c->worldShape();
-        if (!cs.bounds().intersects(qb) || !geom::overlap(s, cs)) continue;
+        if (!cs.bounds().intersects(qb) || !geom::touching(s, cs)) continue;
         if (!fn(c)) return;
     }
 }
@@ -324,7 +324,7 @@ void PhysicsWorld::findTriggerPairs() {
             if (!a.body && !b.body) continue;
             if ((a.body && a.body == b.body) || &a.collider->gameObject() == &b.collider->gameObject()) continue;
             if (!layersCollide(a.collider->gameObject().layer(), b.collider->gameObject().layer())) continue;
-            if (!a.box.intersects(b.box) || !geom::overlap(a.shape, b.shape)) continue;
+            if (!a.box.intersects(b.box) || !geom::touching(a.shape, b.shape)) continue;
             TriggerPair p{a.collider->handle(), b.collider->handle(), a.collider, b.collider};
             if (p.b.index < p.a.index) {
                 std::swap(p.a, p.b);

@@ -310,11 +310,12 @@ bool contact(const Shape& a, const Shape& b, Contact& out) {
     return coreContact(a, b, out);
 }
 
-bool overlap(const Shape& a, const Shape& b) {
-    if (!a.bounds().intersects(b.bounds())) return false;
+bool touching(const Shape& a, const Shape& b) {
     Contact c;
     return contact(a, b, c);
 }
+
+bool overlap(const Shape& a, const Shape& b) { return a.bounds().intersects(b.bounds()) && touching(a, b); }
 
 bool raycast(const Shape& s, const Vec3& origin, const Vec3& dir, float maxDistance, float& distance, Vec3& normal) {
     float t = 0.0f;

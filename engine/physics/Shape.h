@@ -48,6 +48,8 @@ struct Contact {
 
 namespace geom {
 bool overlap(const Shape& a, const Shape& b);
+// The same without the bounds test, for callers that made it already.
+bool touching(const Shape& a, const Shape& b);
 // False when the shapes do not touch.
 bool contact(const Shape& a, const Shape& b, Contact& out);
 // Entry distance along a unit direction, when the ray from `origin` meets the shape within
