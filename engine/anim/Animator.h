@@ -4,6 +4,8 @@
 // animator advances in scaled game time (a time scale of 0 freezes it): it takes at most one
 // transition, moves the clip time, and delivers the clip events it passed, each once per
 // pass, as calls by name on its object. Root motion stays zero: our clips move nothing.
+// Switching the animator or its object off keeps its state and parameters (a blinking body
+// goes on where it was).
 #include <memory>
 #include <string>
 #include <string_view>

@@ -20,8 +20,8 @@ namespace eng {
 class ScriptedInput;
 
 // A named axis ("Horizontal", "Vertical", ...) fed by a pair of keys, a second pair, and a
-// game-pad axis. Keys ramp at `sensitivity` units per second towards their target and fall
-// back at `gravity`; with `snap` a reversal starts from zero. The pad value is used as is
+// game-pad axis. Keys ramp at `sensitivity` units per second of real time (so menus work
+// while the game is paused) towards their target and fall back at `gravity`; with `snap` a reversal starts from zero. The pad value is used as is
 // once outside the dead zone. The stronger of keys and pad wins.
 struct AxisSettings {
     std::string name;
