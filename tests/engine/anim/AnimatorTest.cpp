@@ -204,4 +204,15 @@ TEST_F(AnimatorTest, IntConditionsAndAnimatorSpeed) {
     EXPECT_TRUE(anim->isInState("Other"));
 }
 
+TEST_F(AnimatorTest, SwitchedOffItPausesAndKeepsItsPlace) {
+    anim->setTrigger("Punch1");
+    frames(6);
+    const float t = anim->normalizedTime();
+    anim->gameObject().setActive(false);
+    seconds(1.0f);
+    anim->gameObject().setActive(true);
+    EXPECT_TRUE(anim->isInState("Punch1"));
+    EXPECT_FLOAT_EQ(anim->normalizedTime(), t);
+}
+
 }  // namespace
