@@ -21,6 +21,7 @@
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/PlayerMovement.h"
+#include "game/fighting/PlayerSpawnPoint.h"
 #include "game/fighting/UIManager.h"
 #include "game/fighting/UnitAnimator.h"
 #include "game/fighting/UnitState.h"
@@ -506,14 +507,25 @@ void PlayerCombat::ContinueGame() {
     continuePunchCombo = continueKickCombo = false;
     setState(UNITSTATE::IDLE);
 
-    transform().translate({ContinueShiftX, 0.0f, 0.0f});
-    transform().translate({0.0f, ContinueLift, 0.0f});
-    if (rb) rb->setVelocity(eng::Vec3(0.0f));
+    placeAfterContinue();
 
     startRoutine(LandingRoutine());
     isGameOverUIShown = false;
     if (GameSceneController* gsc = FightScene::controller(world())) gsc->isGameOver = false;
     Timeline::of(world()).add("player continues");
+}
+
+// The spawn point moves its player on and drops him with the camera paused; a player placed
+// by other means is moved the same way without the camera pause.
+void PlayerCombat::placeAfterContinue() {
+    PlayerSpawnPoint* spawn = world().findObjectOfType<PlayerSpawnPoint>();
+    if (spawn && spawn->playerObj.get() == &gameObject()) {
+        spawn->SetPlayerPosAfterDeath();
+        spawn->SetPlayerAbovePos();
+    } else {
+        transform().translate({ContinueShiftX, ContinueLift, 0.0f});
+    }
+    if (rb) rb->setVelocity(eng::Vec3(0.0f));
 }
 
 eng::Routine PlayerCombat::LandingRoutine() {

@@ -164,6 +164,7 @@ private:
     void useCurrentWeapon();
     void continueChain(std::vector<DamageObject>& chain, UNITSTATE s, INPUTACTION input);
     void normalHit(const DamageObject& d);
+    void placeAfterContinue();
     void playAtUnit(const std::string& sound, float height = 0.0f);
     void shake(float intensity);
     eng::Routine JumpKickRoutine();

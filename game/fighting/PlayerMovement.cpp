@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/GeometryUtility.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
@@ -30,22 +31,6 @@ eng::Vec3 rotateTowards(const eng::Vec3& from, const eng::Vec3& to, float maxRad
     eng::Vec3 axis = glm::cross(a, b);
     if (glm::length(axis) < 1e-6f) axis = eng::math::up();
     return glm::angleAxis(maxRadians, glm::normalize(axis)) * a;
-}
-
-// True when the axis-aligned box is at least partly inside the camera's view volume.
-bool boxTouchesView(const eng::Camera& cam, float aspect, const eng::Vec3& center, const eng::Vec3& half) {
-    const eng::Mat4 m = cam.projectionMatrix(aspect) * cam.viewMatrix();
-    const eng::Vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
-    const eng::Vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
-    const eng::Vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
-    const eng::Vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
-    const eng::Vec4 planes[6] = {row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
-    for (const eng::Vec4& p : planes) {
-        const eng::Vec3 n{p.x, p.y, p.z};
-        const float reach = std::abs(n.x) * half.x + std::abs(n.y) * half.y + std::abs(n.z) * half.z;
-        if (glm::dot(n, center) + p.w + reach < 0.0f) return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -262,7 +247,9 @@ bool PlayerMovement::PlayerInsideCamViewArea() const {
     const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
     const float size = capsule ? capsule->radius : 0.5f;
     const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);
-    return boxTouchesView(*cam, aspect, center, eng::Vec3(size * 0.5f));
+    eng::Plane planes[6];
+    eng::GeometryUtility::calculateFrustumPlanes(cam->projectionMatrix(aspect) * cam->viewMatrix(), planes);
+    return eng::GeometryUtility::testPlanesAABB(planes, eng::Bounds{center, eng::Vec3(size * 0.5f)});
 }
 
 }  // namespace yb

@@ -1,0 +1,31 @@
+#pragma once
+// PlayerDataReader: reads the fighter and prop tables of content/data through the property
+// map, forgiving about how a number was written ("3" and "3.0" both read as 3).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/math/Math.h"
+#include "game/data/ZRMap.h"
+
+namespace eng { class World; }
+
+namespace yb::content {
+
+class PlayerDataReader {
+public:
+    // The top-level object of content/data/<file>; empty (and a log line) when missing or not JSON.
+    static ZRMap readTable(eng::World& world, std::string_view file);
+
+    static float num(const ZRMap& m, std::string_view key, float fallback);
+    static int integer(const ZRMap& m, std::string_view key, int fallback);
+    static bool flag(const ZRMap& m, std::string_view key, bool fallback);
+    static std::string text(const ZRMap& m, std::string_view key, const std::string& fallback);
+    // [r, g, b] or [r, g, b, a], each 0..1.
+    static eng::Vec4 color(const ZRMap& m, std::string_view key, const eng::Vec4& fallback);
+    static eng::Vec3 vec3(const ZRMap& m, std::string_view key, const eng::Vec3& fallback);
+    // The objects of a list (null entries skipped).
+    static std::vector<ZRMapRef> maps(const ZRMap& m, std::string_view key);
+};
+
+}  // namespace yb::content
