@@ -29,6 +29,7 @@ void EnemyAI::awake() {
         }
     }
     if (!animator) animator = getComponentInChildren<UnitAnimator>(true);
+    if (!GFX && animator) GFX = &animator->gameObject();
     GetName();
 }
 
