@@ -80,3 +80,36 @@ TEST_F(ScoreKills, IsALongLivedManager) {
 }
 
 }  // namespace
+
+#include "game/data/ZrGameDataLoaderInspector.h"
+
+namespace {
+
+class ScoreRewards : public ScoreKills {
+protected:
+    // A level table of one mission whose level 2 pays 100 cash, 20 coins and 50 XP.
+    void withTable() {
+        auto* table = make("LevelTable")->addComponent<ZrGameDataLoaderInspector>();
+        table->mission.resize(1);
+        table->mission[0].levels.resize(2);
+        table->mission[0].levels[1].bonusList = {100, 20, 50};
+        frames(1);
+    }
+};
+
+TEST_F(ScoreRewards, ReadsTheSelectedLevelAndKeepsThePreviousFiguresWithoutARecord) {
+    withTable();
+    select(1, 2);
+    auto& s = scores();
+    s.calculateScores();
+    EXPECT_EQ(s.totalCashEarned, 100);
+    EXPECT_EQ(s.getTotalCoinsEarned(), 20);
+    EXPECT_EQ(s.getTotalXp(), 50);
+    select(2, 1);  // no such mission in the table
+    s.calculateScores();
+    EXPECT_EQ(s.totalCashEarned, 100);
+    EXPECT_EQ(s.getTotalXp(), 50);
+    EXPECT_EQ(s.getTotalCoinsEarned(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,40 @@
+#include "game/level/BaseUI.h"
+
+#include "engine/core/World.h"
+#include "game/fighting/UIManager.h"
+#include "game/level/LevelServices.h"
+
+namespace yb {
+
+namespace {
+constexpr float NormalTimeScale = 1.0f;
+
+void resumeFight(eng::World& world) {
+    if (auto* ui = UIManager::find(world)) {
+        ui->CloseMenu("Pause Screen");
+        ui->ShowMenuWithOutCLosing("TouchScreenControls");
+    }
+    world.time().setTimeScale(NormalTimeScale);
+}
+}  // namespace
+
+void BaseUI::registerCalls() { bindString("UIClicks", &BaseUI::UIClicks); }
+
+void BaseUI::UIClicks(const std::string& action) {
+    eng::World& w = world();
+    if (LevelServices::hasSoundPlayer(w)) LevelServices::play(w, LevelSound::ButtonClick);
+    if (action == "Replay" || action == "Next") {
+        LevelServices::requestInterstitial(w, action);
+        w.scenes().loadScene(GameScene);
+        w.time().setTimeScale(NormalTimeScale);
+    } else if (action == "Menu") {
+        w.scenes().loadScene(MenuScene);
+        LevelServices::requestInterstitial(w, "Home");
+    } else if (action == "Resume") {
+        resumeFight(w);
+    } else if (action == "Store") {
+        if (w.random().range(0, 2) == 1) LevelServices::requestInterstitial(w, "Store");
+    }
+}
+
+}  // namespace yb

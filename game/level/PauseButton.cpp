@@ -1,0 +1,38 @@
+#include "game/level/PauseButton.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "game/core/GameController.h"
+#include "game/fighting/UIManager.h"
+#include "game/level/GameSceneController.h"
+#include "game/level/PauseUI.h"
+
+namespace yb {
+
+void PauseButton::registerCalls() { bind("Pause", &PauseButton::Pause); }
+
+bool PauseButton::fightIsOn() const {
+    auto* gsc = GameController::Instance(world()).gameSceneController.get();
+    if (gsc && (gsc->isGameOver || gsc->isGameCompleted)) return false;
+    auto* ui = UIManager::find(world());
+    return !ui || !ui->isShown("Level Complete");
+}
+
+void PauseButton::Pause() {
+    auto* ui = UIManager::find(world());
+    if (!ui || ui->isShown("Pause Screen") || !fightIsOn()) return;
+    ui->CloseMenu("TouchScreenControls");
+    ui->ShowMenuWithOutCLosing("Pause Screen");
+}
+
+void PauseButton::update() {
+    const auto& input = eng::Input::of(world());
+    if (!input.getKeyDown(eng::KeyCode::Escape) && !input.getKeyDown(eng::KeyCode::P)) return;
+    if (auto* pause = world().findObjectOfType<PauseUI>()) {
+        pause->Resume();
+        return;
+    }
+    Pause();
+}
+
+}  // namespace yb

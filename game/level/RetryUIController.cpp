@@ -1,0 +1,113 @@
+#include "game/level/RetryUIController.h"
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameController.h"
+#include "game/economy/StoreManager.h"
+#include "game/level/LevelServices.h"
+
+namespace yb {
+
+namespace {
+constexpr int VideoNet = 2;
+constexpr int AdMob = 1;
+constexpr int Chartboost = 3;
+
+// The last point of the screen the player touched (or pointed at), in screen pixels.
+eng::Vec2 lastTouchedPoint(eng::World& world) {
+    const auto& input = eng::Input::of(world);
+    if (input.touchCount() > 0) return input.getTouch(input.touchCount() - 1).position;
+    return input.mousePosition();
+}
+}  // namespace
+
+void RetryUIController::registerCalls() {
+    bind("retryPressed", &RetryUIController::retryPressed);
+    bind("ContinueWithCashOrGold", &RetryUIController::ContinueWithCashOrGold);
+    bind("ContinueWithVideo", &RetryUIController::ContinueWithVideo);
+    bindInt("RewardedVideoCallBack", &RetryUIController::RewardedVideoCallBack);
+    bind("cancel", &RetryUIController::cancel);
+}
+
+void RetryUIController::resetWindow(bool timerOn) {
+    windowActiveTime = world().time().time();
+    if (detail) detail->text = DetailText;
+    isTimerOn = timerOn;
+}
+
+void RetryUIController::onEnable() {
+    resetWindow(true);
+    fill_ = 1.0f;
+    if (timerSprite) timerSprite->setFillAmount(fill_);
+}
+
+void RetryUIController::onDisable() { resetWindow(false); }
+
+void RetryUIController::update() {
+    if (!isTimerOn) return;
+    fill_ -= DrainPerSecond * world().time().deltaTime();
+    if (timerSprite) timerSprite->setFillAmount(fill_);
+    if (fill_ > 0.0f) return;
+    isTimerOn = false;
+    cancel();
+}
+
+void RetryUIController::cancel() { gameObject().setActive(false); }
+
+void RetryUIController::ContinueWithCashOrGold() {
+    const int32_t price = ContinuePrice * (retryCount + 1);
+    StoreManager* wallet = GameController::Instance(world()).storeManager.get();
+    if (!wallet || wallet->GetTotalCashCount() < price) {
+        world().log().info("Not enough cash");
+        showNotEnoughCash();
+        return;
+    }
+    wallet->consumeCash(price);
+    cancel();
+}
+
+void RetryUIController::ContinueWithVideo() {
+    eng::Ref<RetryUIController> self = this;
+    const bool started = LevelServices::showRewardedVideo(world(), {VideoNet, AdMob, Chartboost}, [self](int type) {
+        if (self) self->RewardedVideoCallBack(type);
+    });
+    if (!started) showShortText(NoVideoText);
+}
+
+void RetryUIController::RewardedVideoCallBack(int) { cancel(); }
+
+void RetryUIController::showNotEnoughCash() {
+    eng::GameObject* panel = world().resources().instantiate(NotEnoughCashTemplate, eng::Vec3(0.0f), eng::Quat(1, 0, 0, 0), &gameObject());
+    if (!panel) return;
+    if (auto* rect = panel->getComponent<eng::RectTransform>()) {
+        rect->stretchToFill();
+        rect->pivot = eng::Vec2(0.5f);
+    }
+    panel->transform().setLocalScale(eng::Vec3(1.0f));
+}
+
+void RetryUIController::showShortText(const char* text) {
+    eng::GameObject* toast = world().resources().instantiate(ShortTextTemplate, eng::Vec3(0.0f), eng::Quat(1, 0, 0, 0), &gameObject());
+    if (!toast) {
+        LevelServices::showShortText(world(), text);
+        return;
+    }
+    toast->transform().setLocalScale(eng::Vec3(1.0f));
+    if (auto* label = toast->getComponentInChildren<eng::Text>()) label->text = text;
+    auto* rect = toast->getComponent<eng::RectTransform>();
+    auto* own = getComponent<eng::RectTransform>();
+    eng::Canvas* canvas = own ? own->rootCanvas() : nullptr;
+    if (rect && own && canvas) {
+        const auto& input = eng::Input::of(world());
+        const eng::Vec2 onCanvas =
+            canvas->viewport(input.screenWidth(), input.screenHeight()).screenToCanvas(lastTouchedPoint(world()));
+        rect->setLocalPosition(eng::Vec3(own->canvasToLocal(onCanvas), 0.0f));
+    }
+    toast->setActive(true);
+}
+
+}  // namespace yb
