@@ -4,12 +4,17 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
 
 #include "GlWindow.h"
+#include "FrameReport.h"
 #include "PngFile.h"
+#include "SdlAudio.h"
 #include "SdlInput.h"
 #include "ShapeRenderer.h"
 #include "UiPainter.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioBackend.h"
 #include "engine/input/Input.h"
 
 namespace app {
@@ -28,6 +33,8 @@ double nowSeconds() {
 DesktopClient::DesktopClient(eng::World& world, const DesktopOptions& options) : world_(world), options_(options) {}
 
 DesktopClient::~DesktopClient() {
+    // The sound device closes while SDL is still up; the World goes on with a silent backend.
+    if (soundInstalled_) eng::AudioSystem::of(world_).setBackend(std::make_unique<eng::RecordingAudioBackend>());
     ui_.reset();
     shapes_.reset();
     window_.reset();
@@ -50,7 +57,19 @@ bool DesktopClient::open(std::string& error) {
         eng::Input::of(world_).setBackend(std::move(input));
     }
     windowResized();
+    openSound();
     return true;
+}
+
+void DesktopClient::openSound() {
+    std::string why;
+    auto audio = SdlAudio::open(why);
+    if (!audio) {
+        world_.log().warning("the game runs without sound (" + why + ")");
+        return;
+    }
+    eng::AudioSystem::of(world_).setBackend(std::move(audio));
+    soundInstalled_ = true;
 }
 
 int DesktopClient::run() {
@@ -64,9 +83,12 @@ int DesktopClient::run() {
         world_.tick(dt);
         if (world_.app().quitRequested()) break;
 
-        drawFrame();
         const bool done = options_.seconds && world_.time().time() >= *options_.seconds;
-        if (done && options_.screenshot && !saveScreenshot()) return 1;
+        if (done && options_.screenshot) {
+            if (!saveScreenshot()) return 1;
+        } else {
+            drawFrame();
+        }
         window_->swap();
         stats_.add((nowSeconds() - frameStart) * 1000.0);
         if (done) break;
@@ -96,20 +118,29 @@ SdlInput* DesktopClient::liveInput() const {
     return input_;
 }
 
-void DesktopClient::drawFrame() {
-    shapes_->draw(world_, window_->width(), window_->height());
-    ui_->draw(world_, window_->width(), window_->height());
+void DesktopClient::drawFrame(FrameReport* report) {
+    shapes_->draw(world_, window_->width(), window_->height(), report);
+    ui_->draw(world_, window_->width(), window_->height(), report);
 }
 
+// Draws the frame noting what it shows, then saves the picture and, beside it (FILE.json),
+// the report of what is where.
 bool DesktopClient::saveScreenshot() {
+    FrameReport report;
+    report.width = window_->width();
+    report.height = window_->height();
+    report.gameTime = world_.time().time();
+    report.scene = world_.scenes().activeScene().name;
+    drawFrame(&report);
     const std::string& path = *options_.screenshot;
-    if (writePng(path, window_->width(), window_->height(), window_->readPixels())) {
-        std::fprintf(stderr, "screenshot saved: %s (%dx%d, game time %.2f s)\n", path.c_str(), window_->width(),
-                     window_->height(), static_cast<double>(world_.time().time()));
-        return true;
+    if (!writePng(path, window_->width(), window_->height(), window_->readPixels())) {
+        std::fprintf(stderr, "yard-brawler: cannot write the screenshot %s\n", path.c_str());
+        return false;
     }
-    std::fprintf(stderr, "yard-brawler: cannot write the screenshot %s\n", path.c_str());
-    return false;
+    std::ofstream(path + ".json") << report.toJson() << "\n";
+    std::fprintf(stderr, "screenshot saved: %s (%dx%d, game time %.2f s)\n", path.c_str(), window_->width(),
+                 window_->height(), static_cast<double>(world_.time().time()));
+    return true;
 }
 
 // Real-time runs wait out the rest of the frame when the swap did not (no vertical sync).

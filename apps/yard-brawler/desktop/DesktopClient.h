@@ -27,11 +27,12 @@ public:
     int run();
 
 private:
+    void openSound();
     void pumpEvents();
     void windowResized();
     // The window's input, while the Input state still uses it (the bot may replace it).
     SdlInput* liveInput() const;
-    void drawFrame();
+    void drawFrame(struct FrameReport* report = nullptr);
     bool saveScreenshot();
     void pace(double frameStartSeconds) const;
 
@@ -43,6 +44,7 @@ private:
     SdlInput* input_ = nullptr;  // owned by the World's Input state
     FrameStats stats_;
     bool closed_ = false;
+    bool soundInstalled_ = false;
 };
 
 }  // namespace app

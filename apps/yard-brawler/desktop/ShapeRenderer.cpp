@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "FrameReport.h"
 #include "Gl.h"
 #include "PrimitiveMesh.h"
 #include "engine/core/World.h"
@@ -206,7 +207,43 @@ void ShapeRenderer::collect(eng::World& world, const eng::Camera& camera) {
     }
 }
 
-void ShapeRenderer::draw(eng::World& world, int width, int height) {
+// Records the shape with the screen bounds of its box (`bounds` maps the unit cube onto it).
+void ShapeRenderer::note(const eng::RenderShape& shape, const eng::Mat4& bounds, const eng::Mat4& viewProj,
+                         FrameReport& report, int width, int height) const {
+    constexpr float kNearW = 1e-3f;  // clip-space w of the nearest point kept
+    eng::Vec4 corners[8];
+    for (int c = 0; c < 8; ++c)
+        corners[c] = viewProj * (bounds * eng::Vec4((c & 1) ? 0.5f : -0.5f, (c & 2) ? 0.5f : -0.5f, (c & 4) ? 0.5f : -0.5f, 1.0f));
+    float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+    auto take = [&](const eng::Vec4& clip) {
+        const float sx = (clip.x / clip.w * 0.5f + 0.5f) * static_cast<float>(width);
+        const float sy = (0.5f - clip.y / clip.w * 0.5f) * static_cast<float>(height);
+        x0 = std::min(x0, sx), x1 = std::max(x1, sx), y0 = std::min(y0, sy), y1 = std::max(y1, sy);
+    };
+    // Corners in front of the camera, and where the box's edges cross the near limit.
+    for (int c = 0; c < 8; ++c) {
+        if (corners[c].w > kNearW) take(corners[c]);
+        for (int bit = 1; bit < 8; bit <<= 1) {
+            const int other = c | bit;
+            if (other == c) continue;
+            const eng::Vec4 &a = corners[c], &b = corners[other];
+            if ((a.w > kNearW) == (b.w > kNearW)) continue;
+            take(a + (b - a) * ((kNearW - a.w) / (b.w - a.w)));
+        }
+    }
+    x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
+    x1 = std::min(x1, static_cast<float>(width)), y1 = std::min(y1, static_cast<float>(height));
+    if (x1 <= x0 || y1 <= y0) return;
+    const eng::GameObject& go = shape.gameObject();
+    const eng::Transform* root = &go.transform();
+    while (root->parent()) root = root->parent();
+    static constexpr const char* kKinds[] = {"box", "capsule", "sphere", "cylinder", "plane"};
+    report.shapes.push_back({go.name(), root->gameObject().name(), root->gameObject().tag(),
+                             kKinds[static_cast<int>(shape.shape)], eng::Vec3(bounds[3]), {x0, y0, x1 - x0, y1 - y0},
+                             shape.color});
+}
+
+void ShapeRenderer::draw(eng::World& world, int width, int height, FrameReport* report) {
     glViewport(0, 0, width, height);
     eng::Camera* camera = eng::Camera::main(world);
     const eng::Vec4 clear = camera ? camera->backgroundColor : kNoCameraColor;
@@ -221,6 +258,10 @@ void ShapeRenderer::draw(eng::World& world, int width, int height) {
     collect(world, *camera);
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const eng::Mat4 viewProj = camera->projectionMatrix(aspect) * camera->viewMatrix();
+    if (report) {
+        for (eng::RenderShape* shape : world.findObjectsOfType<eng::RenderShape>())
+            if (shape->shouldDraw()) note(*shape, glm::scale(placement(*shape), shape->size), viewProj, *report, width, height);
+    }
     const eng::Vec3 eye = camera->transform().position();
 
     program_.use();

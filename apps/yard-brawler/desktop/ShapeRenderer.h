@@ -17,6 +17,8 @@ class Camera;
 
 namespace app {
 
+struct FrameReport;
+
 class ShapeRenderer {
 public:
     ShapeRenderer() = default;
@@ -25,8 +27,9 @@ public:
     ShapeRenderer& operator=(const ShapeRenderer&) = delete;
 
     bool init(std::string& error);
-    // Clears the view and draws the scene; without a main camera only clears.
-    void draw(eng::World& world, int width, int height);
+    // Clears the view and draws the scene; without a main camera only clears. With a report,
+    // notes every shape drawn and where it lands on the screen.
+    void draw(eng::World& world, int width, int height, FrameReport* report = nullptr);
     size_t shapesDrawn() const { return shapesDrawn_; }
 
 private:
@@ -48,6 +51,8 @@ private:
 
     void upload(GpuMesh& gpu, const struct PrimitiveMesh& mesh);
     void collect(eng::World& world, const eng::Camera& camera);
+    void note(const eng::RenderShape& shape, const eng::Mat4& bounds, const eng::Mat4& viewProj, FrameReport& report,
+              int width, int height) const;
     void add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view);
     void pointInstances(const GpuMesh& gpu, unsigned buffer, size_t firstInstance) const;
     void drawOpaque();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FrameReport.h"
 #include "Gl.h"
 #include "SpritePainter.h"
 #include "engine/core/World.h"
@@ -42,7 +43,9 @@ bool UiPainter::init(std::string& error, std::string& warning) {
     return true;
 }
 
-void UiPainter::draw(eng::World& world, int width, int height) {
+void UiPainter::draw(eng::World& world, int width, int height, FrameReport* report) {
+    report_ = report;
+    height_ = height;
     tints_.clear();
     for (eng::Selectable* s : world.findObjectsOfType<eng::Selectable>())
         if (const eng::Graphic* g = s->graphic()) tints_[g] = s->currentTint();
@@ -57,6 +60,7 @@ void UiPainter::draw(eng::World& world, int width, int height) {
     for (eng::Canvas* c : canvases_) drawTree(c->gameObject(), c->viewport(width, height));
     batch_.end();
     text_.endFrame();
+    report_ = nullptr;
 }
 
 void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& view) {
@@ -96,6 +100,11 @@ eng::Vec4 UiPainter::tinted(const eng::Graphic& g) const {
 void UiPainter::drawImage(const eng::Image& image, PixelRect r, const eng::Vec4& color, float uiScale) {
     if (r.w <= 0.0f || r.h <= 0.0f) return;
     const SpriteTexture& tex = sprite(image.sprite);
+    if (report_) {
+        const float fill = image.type == eng::ImageType::Filled ? image.fillAmount() : 1.0f;
+        report_->images.push_back({image.gameObject().name(), image.sprite,
+                                   {r.x, static_cast<float>(height_) - r.y - r.h, r.w, r.h}, color, fill});
+    }
     if (image.preserveAspect && tex.border == 0.0f) {
         const float aspect = tex.width / tex.height;
         const float w = std::min(r.w, r.h * aspect), h = w / aspect;
@@ -184,6 +193,9 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
     batch_.setTexture(tex->id);
     batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
+    if (report_)
+        report_->texts.push_back({text.gameObject().name(), text.text,
+                                  {std::round(x), static_cast<float>(height_) - std::round(y) - h, w, h}, color});
 }
 
 const UiPainter::SpriteTexture& UiPainter::sprite(const std::string& name) {

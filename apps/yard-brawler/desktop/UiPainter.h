@@ -23,6 +23,8 @@ class Text;
 
 namespace app {
 
+struct FrameReport;
+
 class UiPainter {
 public:
     UiPainter() = default;
@@ -32,7 +34,8 @@ public:
 
     // False only when drawing is impossible; missing fonts only leave texts out (see `warning`).
     bool init(std::string& error, std::string& warning);
-    void draw(eng::World& world, int width, int height);
+    // With a report, notes every text and image drawn and where.
+    void draw(eng::World& world, int width, int height, FrameReport* report = nullptr);
 
 private:
     struct SpriteTexture {
@@ -57,6 +60,8 @@ private:
     std::unordered_map<std::string, SpriteTexture> sprites_;
     std::unordered_map<const eng::Graphic*, eng::Vec4> tints_;  // this frame's button looks
     std::vector<eng::Canvas*> canvases_;
+    FrameReport* report_ = nullptr;
+    int height_ = 0;
 };
 
 }  // namespace app
