@@ -76,7 +76,10 @@ RANGE EnemyAI::GetDistanceToTarget() {
 }
 
 void EnemyAI::AI() {
-    if (!fightRunning()) return;
+    if (!fightRunning()) {
+        holdStill();
+        return;
+    }
     LookAtTarget(target->transform().position());
     if (range != RANGE::ATTACKRANGE) {
         walkByTactic(false);
@@ -110,6 +113,14 @@ void EnemyAI::walkByTactic(bool cliffAhead) {
             Ready();
             break;
     }
+}
+
+// Frozen enemies keep their state but stop where they are: our floor has no friction, so a
+// walk left running would glide on.
+void EnemyAI::holdStill() {
+    if (enemyState != UNITSTATE::WALK) return;
+    Move(eng::Vec3(0.0f), 0.0f);
+    if (animator) animator->SetAnimatorFloat("MovementSpeed", 0.0f);
 }
 
 void EnemyAI::SetZSpread() {

@@ -34,6 +34,7 @@ protected:
 private:
     void walkByTactic(bool cliffAhead);
     bool fightRunning() const;
+    void holdStill();
     int spreadIndex_ = 0;
 };
 

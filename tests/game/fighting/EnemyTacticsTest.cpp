@@ -86,3 +86,51 @@ TEST_F(EnemyTactics, AnEnemyTooDeepInFrontOfThePlayerKeepsWalkingItsLane) {
 }
 
 }  // namespace
+
+namespace {
+
+class EnemyDecisions : public EnemyArena {
+protected:
+    EnemyAI* spottingEnemy() {
+        EnemyAI* ai = spawnEnemy({-3.0f, 0.0f, 0.0f});
+        ai->AttackList = {DamageObject(1, nullptr)};
+        ai->AttackList[0].animTrigger = "Attack1";
+        frames(2);  // first frame, then the player is spotted
+        return ai;
+    }
+};
+
+TEST_F(EnemyDecisions, NothingHappensBeforeTheFightStarts) {
+    EnemyAI* ai = spottingEnemy();
+    EXPECT_TRUE(ai->targetSpotted);
+    const eng::Vec3 at = ai->transform().position();
+    const eng::Quat facing = ai->transform().rotation();
+    seconds(1.0f);
+    EXPECT_NEAR(glm::distance(ai->transform().position(), at), 0.0f, 1e-3f);
+    EXPECT_FLOAT_EQ(glm::dot(ai->transform().rotation(), facing), 1.0f);
+    EXPECT_EQ(ai->enemyState, UNITSTATE::IDLE);
+
+    startFight();
+    seconds(0.5f);
+    EXPECT_EQ(ai->enemyState, UNITSTATE::WALK);
+    EXPECT_GT(ai->transform().position().x, at.x + 0.3f);  // walks toward the player
+}
+
+TEST_F(EnemyDecisions, EnemiesFreezeWhileThePlayerIsDeadAndResumeAfterAContinue) {
+    EnemyAI* ai = spottingEnemy();
+    startFight();
+    seconds(0.3f);
+    scene->isGameOver = true;
+    frames(3);  // the walk already queued comes to rest
+    const float x = ai->transform().position().x;
+    seconds(1.0f);
+    EXPECT_NEAR(ai->transform().position().x, x, 0.05f);
+    EXPECT_TRUE(blows->damages.empty());
+
+    scene->isGameOver = false;
+    seconds(3.0f);
+    EXPECT_GT(ai->transform().position().x, x + 0.3f);
+    EXPECT_EQ(ai->range, RANGE::ATTACKRANGE);
+}
+
+}  // namespace

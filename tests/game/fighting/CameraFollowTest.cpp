@@ -1,0 +1,69 @@
+// The fight camera rig: following, depth, and the gate limit.
+#include "engine/physics/BoxCollider.h"
+#include "game/fighting/CameraFollow.h"
+#include "support/TestWorld.h"
+
+using namespace yb;
+using testing_support::TestWorld;
+
+namespace {
+
+class CameraFollowRig : public TestWorld {
+protected:
+    void SetUp() override {
+        player = make("Player");
+        player->setTag("Player");
+        player->transform().setPosition({0.0f, 0.0f, 0.0f});
+        rig = make("GameCamera")->addComponent<CameraFollow>();
+        rig->heightOffset = -3.0f;
+        rig->MinLeft = 50.0f;
+        rig->MaxRight = -50.0f;
+        frames(1);
+    }
+    eng::GameObject* player = nullptr;
+    CameraFollow* rig = nullptr;
+};
+
+TEST_F(CameraFollowRig, WithoutFollowZAxisTheDepthStaysAtDistanceToTarget) {
+    for (float z : {-3.0f, 2.0f, 6.0f}) {
+        player->transform().setPosition({1.0f, 0.0f, z});
+        seconds(0.5f);
+        EXPECT_FLOAT_EQ(rig->transform().position().z, 5.0f);
+    }
+    rig->FollowZAxis = true;
+    seconds(3.0f);
+    EXPECT_NEAR(rig->transform().position().z, 11.0f, 0.1f);
+}
+
+TEST_F(CameraFollowRig, FollowsTheTargetAlongXAndSitsAboveIt) {
+    player->transform().setPosition({-8.0f, 0.0f, 0.0f});
+    seconds(4.0f);
+    EXPECT_NEAR(rig->transform().position().x, -8.5f, 0.05f);
+    EXPECT_NEAR(rig->transform().position().y, 3.0f, 0.05f);
+}
+
+TEST_F(CameraFollowRig, TheCurrentGateStopsTheCamera) {
+    eng::GameObject* gate = make("Gate");
+    gate->transform().setPosition({-6.0f, 1.0f, 0.0f});
+    rig->CurrentAreaCollider = gate->addComponent<eng::BoxCollider>();
+    rig->UseWaveAreaCollider = true;
+    rig->AreaColliderViewOffset = 2.0f;
+    player->transform().setPosition({-20.0f, 0.0f, 0.0f});
+    seconds(4.0f);
+    EXPECT_FLOAT_EQ(rig->transform().position().x, -4.0f);
+
+    rig->CurrentAreaCollider = nullptr;  // no gate: the arena's own limits
+    seconds(4.0f);
+    EXPECT_NEAR(rig->transform().position().x, -20.5f, 0.05f);
+}
+
+TEST_F(CameraFollowRig, ViewRotationIsTheQuaternionOfItsData) {
+    rig->viewAngle = -10.0f;
+    frames(1);
+    const eng::Quat q = rig->transform().rotation();
+    const eng::Quat expected = glm::normalize(eng::Quat(0.0f, 0.0f, 180.0f, -10.0f));
+    EXPECT_NEAR(std::abs(glm::dot(q, expected)), 1.0f, 1e-5f);
+    EXPECT_LT((q * eng::Vec3(0, 0, 1)).z, -0.9f);  // looks along -z, at the arena
+}
+
+}  // namespace
