@@ -117,8 +117,10 @@ void PlayerCombat::MovementInputEvent(eng::Vec2 dir) {
 
 void PlayerCombat::Defend(bool on) {
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Defend", on);
+    // Letting go of the block returns to ready; a walk keeps its state (the movement would set
+    // it again this frame anyway, whichever of the two runs first).
     if (!on) {
-        setState(UNITSTATE::IDLE);
+        if (state() != UNITSTATE::WALK) setState(UNITSTATE::IDLE);
         return;
     }
     if (!canTurnWhileDefending) {

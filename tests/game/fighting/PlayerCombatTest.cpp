@@ -1,0 +1,317 @@
+// Player combat through the keys, the clock and the damageable contract: chains, hits, knock-
+// downs, blocks, weapons, death and continue.
+#include "game/fighting/UIManager.h"
+#include "game/fighting/WeaponPickup.h"
+#include "tests/game/fighting/PlayerFixture.h"
+
+namespace player_test {
+namespace {
+
+using eng::KeyCode;
+using yb::DIRECTION;
+using yb::UNITSTATE;
+
+class PlayerCombatTest : public PlayerArena {
+protected:
+    void SetUp() override {
+        PlayerArena::SetUp();
+        spawnPlayer();
+        seconds(0.5f);  // on the floor, past the first hit threshold
+    }
+    // The player faces Right (targets at smaller x) from the start.
+    static constexpr float InFront = -0.9f;
+};
+
+TEST_F(PlayerCombatTest, PunchChainAdvancesOnlyThroughBufferedPresses) {
+    Dummy* target = spawnDummy(InFront);
+    tap(KeyCode::Z);
+    frames(2);
+    ASSERT_EQ(state(), UNITSTATE::PUNCH);
+    EXPECT_EQ(combat().attackNum, 0);
+    // Three quick presses during the first blow buffer one follow-up, not three.
+    for (int i = 0; i < 3; ++i) {
+        tap(KeyCode::Z);
+        frames(3);
+    }
+    EXPECT_EQ(combat().attackNum, 0);
+    EXPECT_EQ(animState(), "Punch1");
+    ASSERT_TRUE(runUntil([&] { return combat().attackNum == 1; }, 0.5f));
+    EXPECT_EQ(animState(), "Punch2");
+    tap(KeyCode::Z);  // buffered during the second blow: the third follows
+    ASSERT_TRUE(runUntil([&] { return combat().attackNum == 2; }, 0.5f));
+    seconds(1.0f);
+    EXPECT_EQ(state(), UNITSTATE::IDLE);
+    EXPECT_EQ(target->damages, (std::vector<int>{2, 2, 4}));
+}
+
+TEST_F(PlayerCombatTest, ChainWithoutAFollowUpPressEndsAfterOneBlow) {
+    Dummy* target = spawnDummy(InFront);
+    tap(KeyCode::Z);
+    seconds(1.0f);
+    EXPECT_EQ(state(), UNITSTATE::IDLE);
+    EXPECT_EQ(target->damages, (std::vector<int>{2}));
+}
+
+// A press soon after a blow that connected continues the chain; after a miss it starts over.
+TEST_F(PlayerCombatTest, MissedBlowRestartsTheChain) {
+    struct Case {
+        bool target;
+        int nextIndex;
+    };
+    for (const Case c : {Case{true, 1}, Case{false, 0}}) {
+        resetWorld();
+        PlayerArena::SetUp();
+        spawnPlayer();
+        seconds(0.5f);
+        if (c.target) spawnDummy(InFront);
+        tap(KeyCode::Z);
+        ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::PUNCH; }, 0.1f));
+        ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 1.0f));
+        tap(KeyCode::Z);
+        frames(2);
+        EXPECT_EQ(combat().attackNum, c.nextIndex) << "with a target: " << c.target;
+    }
+}
+
+TEST_F(PlayerCombatTest, PunchDuringAKickDoesNothingOnTheGround) {
+    tap(KeyCode::X);
+    frames(2);
+    ASSERT_EQ(state(), UNITSTATE::KICK);
+    tap(KeyCode::Z);
+    frames(2);
+    EXPECT_EQ(state(), UNITSTATE::KICK);
+    EXPECT_FALSE(combat().continuePunchCombo);
+}
+
+TEST_F(PlayerCombatTest, PunchInTheAirIsAJumpKickThatHitsEachTargetOnce) {
+    Dummy* target = spawnDummy(-0.6f);
+    tap(KeyCode::Space);
+    ASSERT_TRUE(runUntil([&] { return player_->transform().position().y > 0.3f; }, 0.5f));
+    tap(KeyCode::Z);
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::JUMPKICK; }, 0.1f));
+    ASSERT_TRUE(runUntil([&] { return state() != UNITSTATE::JUMPKICK; }, 2.0f));
+    EXPECT_EQ(target->damages, (std::vector<int>{4}));
+}
+
+TEST_F(PlayerCombatTest, HitsCloserThanTheThresholdCountOnce) {
+    eng::GameObject* enemy = make("Enemy");
+    enemy->transform().setPosition({-1.0f, 0.0f, 0.0f});
+    const yb::DamageObject blow = blowFrom(enemy);
+    combat().Hit(blow);
+    seconds(0.1f);
+    combat().Hit(blow);
+    EXPECT_EQ(health().CurrentHp, 39);
+    seconds(0.15f);
+    combat().Hit(blow);
+    EXPECT_EQ(health().CurrentHp, 38);
+}
+
+TEST_F(PlayerCombatTest, ThirdHitWithinTheResetTimeKnocksDown) {
+    struct Case {
+        float secondGap;
+        UNITSTATE after;
+    };
+    for (const Case c : {Case{0.5f, UNITSTATE::KNOCKDOWN}, Case{2.0f, UNITSTATE::HIT}}) {
+        resetWorld();
+        PlayerArena::SetUp();
+        spawnPlayer();
+        seconds(0.5f);
+        eng::GameObject* enemy = make("Enemy");
+        enemy->transform().setPosition({-1.0f, 0.0f, 0.0f});
+        const yb::DamageObject blow = blowFrom(enemy);
+        combat().Hit(blow);
+        EXPECT_EQ(state(), UNITSTATE::HIT);
+        seconds(0.5f);
+        combat().Hit(blow);
+        EXPECT_EQ(state(), UNITSTATE::HIT);
+        seconds(c.secondGap);
+        combat().Hit(blow);
+        EXPECT_EQ(state(), c.after) << "second gap " << c.secondGap;
+    }
+}
+
+TEST_F(PlayerCombatTest, KnockDownThrowsThePlayerAwayAndHeGetsUp) {
+    eng::GameObject* enemy = make("Enemy");
+    enemy->transform().setPosition({-1.0f, 0.0f, 0.0f});
+    yb::DamageObject blow = blowFrom(enemy);
+    blow.knockDown = true;
+    combat().Hit(blow);  // a knock-down blow knocks down the first time
+    EXPECT_EQ(state(), UNITSTATE::KNOCKDOWN);
+    ASSERT_TRUE(runUntil([&] { return player_->transform().position().y > 0.2f; }, 0.5f));
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::STANDUP; }, 4.0f));
+    EXPECT_GT(player_->transform().position().x, 0.5f);  // away from the attacker
+    EXPECT_EQ(combat().currentDirection, DIRECTION::Right);  // facing him again
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 2.0f));
+    combat().Hit(blowFrom(enemy));  // the count started over
+    EXPECT_EQ(state(), UNITSTATE::HIT);
+}
+
+TEST_F(PlayerCombatTest, HitInTheAirAlwaysKnocksDown) {
+    eng::GameObject* enemy = make("Enemy");
+    enemy->transform().setPosition({-1.0f, 0.0f, 0.0f});
+    tap(KeyCode::Space);
+    ASSERT_TRUE(runUntil([&] { return player_->transform().position().y > 0.5f; }, 0.5f));
+    combat().Hit(blowFrom(enemy));
+    EXPECT_EQ(state(), UNITSTATE::KNOCKDOWN);
+}
+
+TEST_F(PlayerCombatTest, BlockAbsorbsOnlyBlowsFromTheFrontUnlessOverridden) {
+    struct Case {
+        float attackerX;
+        bool override;
+        bool fromBehindToo;
+        int damageTaken;
+    };
+    const Case cases[] = {
+        {-1.0f, false, false, 0},  // facing the attacker
+        {1.0f, false, false, 1},   // from behind
+        {-1.0f, true, false, 1},   // cannot be blocked
+        {1.0f, false, true, 0},    // this fighter blocks from behind too
+    };
+    for (const Case& c : cases) {
+        resetWorld();
+        PlayerArena::SetUp();
+        spawnPlayer();
+        combat().blockAttacksFromBehind = c.fromBehindToo;
+        seconds(0.5f);
+        keys().press(KeyCode::C);
+        frames(3);
+        ASSERT_EQ(state(), UNITSTATE::DEFEND);
+        eng::GameObject* enemy = make("Enemy");
+        enemy->transform().setPosition({c.attackerX, 0.0f, 0.0f});
+        yb::DamageObject blow = blowFrom(enemy);
+        blow.DefenceOverride = c.override;
+        combat().Hit(blow);
+        EXPECT_EQ(health().MaxHp - health().CurrentHp, c.damageTaken)
+            << "attacker at " << c.attackerX << ", override " << c.override;
+    }
+}
+
+struct WeaponCase {
+    yb::DEGENERATETYPE wear;
+    int uses;
+    int swings;
+    bool broken;
+};
+
+class PlayerWeaponTest : public PlayerCombatTest, public ::testing::WithParamInterface<WeaponCase> {};
+
+// Swings at nothing: on-use weapons wear with every swing, on-hit weapons only with blows that
+// connect, except that the last use always breaks after its swing.
+TEST_P(PlayerWeaponTest, WeaponWearsByItsKindAndBreaksAfterItsLastSwing) {
+    const WeaponCase c = GetParam();
+    eng::GameObject* lying = make("Pipe");
+    lying->transform().setPosition(player_->transform().position());
+    auto* pickup = lying->addComponent<yb::WeaponPickup>();
+    pickup->weapon.weaponName = "Pipe";
+    pickup->weapon.degenerateType = c.wear;
+    pickup->weapon.timesToUse = c.uses;
+    pickup->weapon.damageObject.animTrigger = "WeaponSwing";
+    pickup->weapon.damageObject.duration = 0.5f;
+    frames(2);
+    ASSERT_TRUE(combat().itemInRange);
+    tap(KeyCode::Z);
+    ASSERT_TRUE(runUntil([&] { return combat().currentWeapon != nullptr; }, 0.5f));
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 0.5f));
+    for (int i = 0; i < c.swings; ++i) {
+        tap(KeyCode::Z);
+        ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::USEWEAPON; }, 0.1f));
+        ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 1.0f));
+        frames(2);
+    }
+    EXPECT_EQ(combat().currentWeapon == nullptr, c.broken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlayerWeaponTest,
+                         ::testing::Values(WeaponCase{yb::DEGENERATETYPE::DEGENERATEONHIT, 1, 1, true},
+                                           WeaponCase{yb::DEGENERATETYPE::DEGENERATEONHIT, 3, 3, false},
+                                           WeaponCase{yb::DEGENERATETYPE::DEGENERATEONUSE, 2, 1, false},
+                                           WeaponCase{yb::DEGENERATETYPE::DEGENERATEONUSE, 2, 2, true}));
+
+TEST_F(PlayerCombatTest, PipeWearsPerConnectingBlowAndItsLastBlowSoundsLikeTheBreak) {
+    spawnDummy(InFront);
+    yb::Weapon pipe;
+    pipe.degenerateType = yb::DEGENERATETYPE::DEGENERATEONHIT;
+    pipe.timesToUse = 3;
+    pipe.damageObject.animTrigger = "WeaponSwing";
+    pipe.damageObject.duration = 0.5f;
+    pipe.damageObject.CollSize = 1.2f;
+    pipe.damageObject.collDistance = 0.8f;
+    pipe.damageObject.collHeight = 1.2f;
+    pipe.damageObject.hitSFX = "PipeHit";
+    pipe.breakSound = "PipeBreak";
+    combat().equipWeapon(pipe);
+    for (int left : {2, 1}) {
+        tap(KeyCode::Z);
+        ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::USEWEAPON; }, 0.1f));
+        ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 1.0f));
+        ASSERT_TRUE(combat().currentWeapon);
+        EXPECT_EQ(combat().currentWeapon->timesToUse, left);
+    }
+    EXPECT_EQ(combat().currentWeapon->damageObject.hitSFX, "PipeBreak");
+    tap(KeyCode::Z);
+    ASSERT_TRUE(runUntil([&] { return combat().currentWeapon == nullptr; }, 1.0f));
+}
+
+class PlayerDeathTest : public PlayerCombatTest {
+protected:
+    void SetUp() override {
+        PlayerCombatTest::SetUp();
+        eng::World::BuildBatch batch(world());  // the manager hides its screens once built
+        eng::GameObject* ui = make("UI");
+        gameOver_ = make("GameOverScreen", ui);
+        ui_ = ui->addComponent<yb::UIManager>();
+        ui_->addScreen("GameOver", gameOver_);
+        enemy_ = make("Enemy");
+        enemy_->transform().setPosition({-1.0f, 0.0f, 0.0f});
+    }
+    void dieAndExpectGameOverAfterThreeSeconds() {
+        combat().Hit(blowFrom(enemy_, 1000));
+        ASSERT_TRUE(combat().isDead);
+        seconds(2.9f);
+        EXPECT_FALSE(ui_->isShown("GameOver"));
+        seconds(0.15f);
+        EXPECT_TRUE(ui_->isShown("GameOver"));
+    }
+    yb::UIManager* ui_ = nullptr;
+    eng::GameObject* gameOver_ = nullptr;
+    eng::GameObject* enemy_ = nullptr;
+};
+
+TEST_F(PlayerDeathTest, DeathShowsGameOverThreeSecondsLaterAgainAfterAContinue) {
+    dieAndExpectGameOverAfterThreeSeconds();
+    EXPECT_EQ(health().CurrentHp, 0);
+
+    combat().ContinueGame();
+    EXPECT_EQ(health().CurrentHp, health().MaxHp);
+    EXPECT_FALSE(combat().isDead);
+    EXPECT_FALSE(movement().isDead);
+    frames(1);
+    EXPECT_FALSE(ui_->isShown("GameOver"));
+    ASSERT_TRUE(runUntil([&] { return movement().IsGrounded(); }, 3.0f));
+    seconds(0.3f);
+
+    dieAndExpectGameOverAfterThreeSeconds();
+}
+
+TEST_F(PlayerDeathTest, AfterAContinueThePlayerCanFightAndWalkAgain) {
+    tap(KeyCode::Z);  // dies in the middle of a punch
+    frames(2);
+    combat().Hit(blowFrom(enemy_, 1000));
+    seconds(3.5f);
+    combat().ContinueGame();
+    ASSERT_TRUE(runUntil([&] { return movement().IsGrounded(); }, 3.0f));
+    keys().press(KeyCode::RightArrow);
+    seconds(0.3f);
+    EXPECT_NEAR(body().velocity().x, -3.0f, 1e-3f);
+}
+
+TEST_F(PlayerDeathTest, DeadPlayerIgnoresCombatInput) {
+    combat().Hit(blowFrom(enemy_, 1000));
+    tap(KeyCode::Z);
+    frames(3);
+    EXPECT_NE(state(), UNITSTATE::PUNCH);
+}
+
+}  // namespace
+}  // namespace player_test
