@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "game/fighting/GameSettings.h"
 
 namespace yb {
 
@@ -22,7 +23,10 @@ eng::Routine CamSlowMotionDelay::SlowMotion(float duration) {
     running_ = 0;
 }
 
-void CamSlowMotionDelay::restoreTimeScale() { world().time().setTimeScale(NormalTimeScale); }
+void CamSlowMotionDelay::restoreTimeScale() {
+    auto settings = GameSettings::load(world());
+    world().time().setTimeScale(settings ? settings->timeScale : NormalTimeScale);
+}
 
 // A camera switched off mid slow motion must not leave the whole game slowed down.
 void CamSlowMotionDelay::onDisable() {
