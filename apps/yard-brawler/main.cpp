@@ -4,6 +4,7 @@
 #include "Boot.h"
 #include "Headless.h"
 #include "Options.h"
+#include "desktop/Desktop.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
     }
     auto world = app::bootWorld(*options);
     app::startFirstScene(*world, *options);
+    if (!options->headless) return app::runDesktop(*world, app::DesktopOptions::from(*options));
     return app::runHeadless(*world, *options);
 }

@@ -19,10 +19,10 @@ std::string FrameReport::toJson() const {
     j["scene"] = scene;
     j["texts"] = nlohmann::json::array();
     for (const Text& t : texts)
-        j["texts"].push_back({{"object", t.object}, {"text", t.text}, {"box", boxJson(t.box)}, {"color", colorJson(t.color)}});
+        j["texts"].push_back({{"object", t.object}, {"path", t.path}, {"text", t.text}, {"box", boxJson(t.box)}, {"color", colorJson(t.color)}});
     j["images"] = nlohmann::json::array();
     for (const Image& i : images)
-        j["images"].push_back({{"object", i.object}, {"sprite", i.sprite}, {"box", boxJson(i.box)},
+        j["images"].push_back({{"object", i.object}, {"path", i.path}, {"sprite", i.sprite}, {"box", boxJson(i.box)},
                                {"color", colorJson(i.color)}, {"fill", i.fill}});
     j["shapes"] = nlohmann::json::array();
     for (const Shape& s : shapes)

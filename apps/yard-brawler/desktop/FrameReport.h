@@ -15,12 +15,12 @@ struct ScreenBox {
 
 struct FrameReport {
     struct Text {
-        std::string object, text;
+        std::string object, path, text;  // path: the object's ancestors and itself, joined by '/'
         ScreenBox box;  // where the glyphs were drawn
         eng::Vec4 color;
     };
     struct Image {
-        std::string object, sprite;
+        std::string object, path, sprite;
         ScreenBox box;  // the image's rectangle
         eng::Vec4 color;
         float fill = 1.0f;  // the shown part of a filled image

@@ -30,6 +30,11 @@ TextCache::Style styleOf(eng::FontStyle s) {
     return TextCache::Regular;
 }
 
+std::string pathOf(const eng::GameObject& go) {
+    const eng::Transform* parent = go.transform().parent();
+    return parent ? pathOf(parent->gameObject()) + "/" + go.name() : go.name();
+}
+
 }  // namespace
 
 UiPainter::~UiPainter() {
@@ -102,7 +107,7 @@ void UiPainter::drawImage(const eng::Image& image, PixelRect r, const eng::Vec4&
     const SpriteTexture& tex = sprite(image.sprite);
     if (report_) {
         const float fill = image.type == eng::ImageType::Filled ? image.fillAmount() : 1.0f;
-        report_->images.push_back({image.gameObject().name(), image.sprite,
+        report_->images.push_back({image.gameObject().name(), pathOf(image.gameObject()), image.sprite,
                                    {r.x, static_cast<float>(height_) - r.y - r.h, r.w, r.h}, color, fill});
     }
     if (image.preserveAspect && tex.border == 0.0f) {
@@ -194,7 +199,7 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     batch_.setTexture(tex->id);
     batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
     if (report_)
-        report_->texts.push_back({text.gameObject().name(), text.text,
+        report_->texts.push_back({text.gameObject().name(), pathOf(text.gameObject()), text.text,
                                   {std::round(x), static_cast<float>(height_) - std::round(y) - h, w, h}, color});
 }
 

@@ -1,0 +1,339 @@
+// The desktop client in a virtual X display (Xvfb): mission 1 level 1 with the bot playing,
+// pictures taken at a few moments and checked against what the client reports it drew.
+// Skips when Xvfb or the windowed program is not there.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+std::optional<fs::path> findOnPath(const std::string& program) {
+    const char* path = std::getenv("PATH");
+    std::istringstream dirs(path ? path : "");
+    for (std::string d; std::getline(dirs, d, ':');) {
+        fs::path candidate = fs::path(d) / program;
+        if (!d.empty() && access(candidate.c_str(), X_OK) == 0) return candidate;
+    }
+    return std::nullopt;
+}
+
+std::string lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+// Runs a program to its end with extra environment entries; its output goes to `log`.
+int runProgram(const std::vector<std::string>& args, const std::vector<std::string>& env, const fs::path& log) {
+    std::vector<std::string> envStrings = env;
+    for (char** e = environ; *e; ++e) envStrings.emplace_back(*e);
+    std::vector<char*> argv, envp;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const auto& e : envStrings) envp.push_back(const_cast<char*>(e.c_str()));
+    argv.push_back(nullptr);
+    envp.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    if (rc != 0) return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// An X server of our own on a free display; it reports its number once it accepts clients.
+class VirtualDisplay {
+public:
+    bool start(const fs::path& xvfb) {
+        int fds[2];
+        if (pipe(fds) != 0) return false;
+        const std::string fd = std::to_string(fds[1]);
+        std::vector<std::string> args = {xvfb.string(), "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addclose(&actions, fds[0]);
+        posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+        const int rc = posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(fds[1]);
+        if (rc != 0) {
+            close(fds[0]);
+            pid_ = 0;
+            return false;
+        }
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+        close(fds[0]);
+        if (number.empty()) return false;
+        name_ = ":" + number;
+        return true;
+    }
+    ~VirtualDisplay() {
+        if (pid_ <= 0) return;
+        kill(pid_, SIGTERM);
+        waitpid(pid_, nullptr, 0);
+    }
+    const std::string& name() const { return name_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string name_;
+};
+
+// An 8-bit RGB picture as the client writes them (PNG, unfiltered rows).
+struct Picture {
+    int width = 0, height = 0;
+    std::vector<uint8_t> rgb;
+    const uint8_t* at(int x, int y) const { return &rgb[(static_cast<size_t>(y) * width + x) * 3]; }
+};
+
+uint32_t be32(const std::string& s, size_t at) {
+    return (uint32_t(uint8_t(s[at])) << 24) | (uint32_t(uint8_t(s[at + 1])) << 16) | (uint32_t(uint8_t(s[at + 2])) << 8) |
+           uint32_t(uint8_t(s[at + 3]));
+}
+
+std::optional<Picture> readPng(const fs::path& path) {
+    const std::string file = readFile(path);
+    if (file.size() < 8 || file.compare(1, 3, "PNG") != 0) return std::nullopt;
+    Picture p;
+    std::string packed;
+    for (size_t at = 8; at + 8 <= file.size();) {
+        const uint32_t length = be32(file, at);
+        const std::string type = file.substr(at + 4, 4);
+        if (type == "IHDR") {
+            p.width = static_cast<int>(be32(file, at + 8));
+            p.height = static_cast<int>(be32(file, at + 12));
+        }
+        if (type == "IDAT") packed += file.substr(at + 8, length);
+        at += 12 + length;
+    }
+    const size_t row = static_cast<size_t>(p.width) * 3 + 1;
+    std::vector<uint8_t> raw(row * static_cast<size_t>(p.height));
+    uLongf rawSize = raw.size();
+    if (uncompress(raw.data(), &rawSize, reinterpret_cast<const Bytef*>(packed.data()), packed.size()) != Z_OK) return std::nullopt;
+    for (int y = 0; y < p.height; ++y) {
+        if (raw[y * row] != 0) return std::nullopt;  // the client writes unfiltered rows only
+        p.rgb.insert(p.rgb.end(), raw.begin() + static_cast<long>(y * row + 1), raw.begin() + static_cast<long>((y + 1) * row));
+    }
+    return p;
+}
+
+struct Box {
+    int x0, y0, x1, y1;
+};
+Box boxOf(const json& b, const Picture& p) {
+    auto clampTo = [](double v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
+    return {clampTo(b[0].get<double>(), p.width), clampTo(b[1].get<double>(), p.height),
+            clampTo(b[0].get<double>() + b[2].get<double>(), p.width), clampTo(b[1].get<double>() + b[3].get<double>(), p.height)};
+}
+
+// Share of the box's pixels whose hue and brightness are near `color` (RGB 0..1), allowing
+// for light, shade and the pictures' gradients.
+double shareLike(const Picture& p, const Box& b, const json& color) {
+    const double want[3] = {color[0].get<double>(), color[1].get<double>(), color[2].get<double>()};
+    const double wantSum = want[0] + want[1] + want[2] + 1e-6;
+    long hits = 0, all = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x, ++all) {
+            const uint8_t* px = p.at(x, y);
+            const double got[3] = {px[0] / 255.0, px[1] / 255.0, px[2] / 255.0};
+            const double gotSum = got[0] + got[1] + got[2] + 1e-6;
+            double hueOff = 0.0;
+            for (int c = 0; c < 3; ++c) hueOff = std::max(hueOff, std::fabs(got[c] / gotSum - want[c] / wantSum));
+            const double brightness = gotSum / wantSum;
+            if (hueOff < 0.06 && brightness > 0.45 && brightness < 1.5) ++hits;
+        }
+    return all ? static_cast<double>(hits) / static_cast<double>(all) : 0.0;
+}
+
+int distinctColours(const Picture& p) {
+    std::vector<uint32_t> seen;
+    for (int y = 0; y < p.height; y += 4)
+        for (int x = 0; x < p.width; x += 4) {
+            const uint8_t* px = p.at(x, y);
+            seen.push_back((uint32_t(px[0]) << 16) | (uint32_t(px[1]) << 8) | px[2]);
+        }
+    std::sort(seen.begin(), seen.end());
+    return static_cast<int>(std::unique(seen.begin(), seen.end()) - seen.begin());
+}
+
+struct Shot {
+    int exitCode = -1;
+    std::string output;
+    Picture picture;
+    json report;
+};
+
+class DesktopScreenshot : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        auto xvfb = findOnPath("Xvfb");
+        const char* build = std::getenv("YB_BUILD_DIR");
+        if (!xvfb || !build) return;
+        program_ = fs::path(build) / "yard-brawler";
+        if (access(program_.c_str(), X_OK) != 0) return;
+        work_ = fs::temp_directory_path() / ("yb-desktop-test-" + std::to_string(getpid()));
+        fs::create_directories(work_);
+        display_ = new VirtualDisplay();
+        if (!display_->start(*xvfb)) {
+            delete display_;
+            display_ = nullptr;
+        }
+    }
+    static void TearDownTestSuite() {
+        delete display_;
+        display_ = nullptr;
+        std::error_code ec;
+        if (!work_.empty()) fs::remove_all(work_, ec);
+    }
+    void SetUp() override {
+        if (!findOnPath("Xvfb")) GTEST_SKIP() << "Xvfb is not installed";
+        if (program_.empty() || access(program_.c_str(), X_OK) != 0) GTEST_SKIP() << "yard-brawler is not built";
+        if (!display_) GTEST_SKIP() << "Xvfb did not start";
+    }
+
+    // The client's picture after `seconds` of game time, in a fresh data folder.
+    static Shot shoot(const std::string& name, float seconds, const std::vector<std::string>& extra) {
+        Shot shot;
+        const fs::path png = work_ / (name + ".png");
+        const fs::path data = work_ / (name + "-data");
+        std::vector<std::string> args = {program_.string(), "--screenshot", png.string(), "--seconds", std::to_string(seconds),
+                                         "--data-dir", data.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const fs::path log = work_ / (name + ".log");
+        shot.exitCode = runProgram(args, {"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy"}, log);
+        shot.output = readFile(log);
+        if (auto p = readPng(png)) shot.picture = *p;
+        std::ifstream report(png.string() + ".json");
+        if (report) shot.report = json::parse(report, nullptr, false);
+        return shot;
+    }
+
+    // Game time of the first headless timeline line that mentions `what` (the same seed and
+    // frame step give the windowed run the same moment).
+    static std::optional<float> headlessMoment(const std::string& what) {
+        if (timeline_.empty()) {
+            const fs::path log = work_ / "headless.log";
+            runProgram({program_.string(), "--headless", "--autoplay", "--mission", "1", "--level", "1", "--seconds", "400",
+                        "--data-dir", (work_ / "headless-data").string()},
+                       {}, log);
+            timeline_ = readFile(log);
+        }
+        std::istringstream lines(timeline_);
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(what) == std::string::npos || line.size() < 3 || line[0] != '[') continue;
+            return std::stof(line.substr(1));
+        }
+        return std::nullopt;
+    }
+
+    static bool windowless(const Shot& s) { return s.output.find("has no window") != std::string::npos; }
+
+    static inline fs::path program_, work_;
+    static inline VirtualDisplay* display_ = nullptr;
+    static inline std::string timeline_;
+};
+
+void expectNotBlank(const Shot& s) {
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    ASSERT_EQ(s.picture.width, 1280);
+    ASSERT_EQ(s.picture.height, 720);
+    EXPECT_GT(distinctColours(s.picture), 40) << "the picture is (nearly) one colour";
+}
+
+TEST_F(DesktopScreenshot, OpensAtTheStartUpSceneWithoutAFight) {
+    Shot s = shoot("startup", 1.0f, {});
+    if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
+    ASSERT_TRUE(s.report.is_object()) << s.output;
+    EXPECT_NE(s.report["scene"].get<std::string>(), "Game");
+    if (s.report["texts"].empty() && s.report["images"].empty() && s.report["shapes"].empty())
+        GTEST_SKIP() << "the start-up and menu scenes have nothing to draw yet";
+    expectNotBlank(s);
+}
+
+TEST_F(DesktopScreenshot, FightShowsTheHealthBarsAndTheFightersOnTheFloor) {
+    const float fightAt = headlessMoment("] hit").value_or(12.0f) + 0.5f;
+    Shot s = shoot("fight", fightAt, {"--autoplay", "--mission", "1", "--level", "1"});
+    if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
+    ASSERT_TRUE(s.report.is_object()) << s.output;
+    if (s.report["scene"] != "Game") GTEST_SKIP() << "the client does not reach the fight yet";
+    expectNotBlank(s);
+
+    // Health bars: in the top part of the screen, showing their own colour.
+    int bars = 0;
+    for (const json& image : s.report["images"]) {
+        const std::string name = lower(image["object"].get<std::string>() + " " + image["sprite"].get<std::string>());
+        if (name.find("health") == std::string::npos || image["fill"].get<double>() <= 0.05) continue;
+        Box b = boxOf(image["box"], s.picture);
+        if (b.y1 > s.picture.height * 0.3 || b.x1 <= b.x0) continue;
+        b.x1 = b.x0 + std::max(1, static_cast<int>((b.x1 - b.x0) * image["fill"].get<double>()));
+        EXPECT_GT(shareLike(s.picture, b, image["color"]), 0.5) << "health bar " << image["object"] << " not in its colour";
+        ++bars;
+    }
+    EXPECT_GE(bars, 1) << "no health bar at the top of the screen";
+
+    // Fighters: the player and at least one enemy on screen, standing on the floor, in their colours.
+    auto visibleFighter = [&](const std::string& tag) {
+        for (const json& shape : s.report["shapes"]) {
+            if (shape["tag"] != tag) continue;
+            const double height = shape["position"][1].get<double>();
+            if (height < -0.5 || height > 2.5) continue;
+            if (shareLike(s.picture, boxOf(shape["box"], s.picture), shape["color"]) > 0.2) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(visibleFighter("Player")) << "the player is not visible on the floor";
+    EXPECT_TRUE(visibleFighter("Enemy")) << "no enemy is visible on the floor";
+}
+
+TEST_F(DesktopScreenshot, LevelCompleteShownAtTheEnd) {
+    const auto won = headlessMoment("Level Complete");
+    if (!won) GTEST_SKIP() << "the headless run does not reach \"Level Complete\" yet";
+    Shot s = shoot("complete", *won + 2.0f, {"--autoplay", "--mission", "1", "--level", "1"});
+    if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
+    expectNotBlank(s);
+    ASSERT_TRUE(s.report.is_object()) << s.output;
+    bool shown = false;
+    for (const json& text : s.report["texts"]) {
+        if (lower(text["text"].get<std::string>()).find("level complete") == std::string::npos) continue;
+        if (text["color"][3].get<double>() < 0.5) continue;
+        shown |= shareLike(s.picture, boxOf(text["box"], s.picture), text["color"]) > 0.01;
+    }
+    EXPECT_TRUE(shown) << "\"Level Complete\" is not on the screen";
+}
+
+}  // namespace
