@@ -99,10 +99,9 @@ std::string StartUp::getPath(const std::string& name) {
 
 eng::Routine StartUp::validateVersion(std::string address) {
     auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).limits);
-    do {
+    // The first line waits a frame: the list counts this file only once it has been started.
+    for (co_await eng::nextFrame(); !request->isDone(); co_await eng::nextFrame())
         if (progress) progress->text = step() + " Checking Update... " + percent(request->progress()) + "%";
-        co_await eng::nextFrame();
-    } while (!request->isDone());
 
     if (!request->succeeded()) {
         showOffline();
@@ -131,11 +130,10 @@ eng::Routine StartUp::validateVersion(std::string address) {
 
 eng::Routine StartUp::downloadingUpdate(std::string address) {
     auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).limits);
-    do {
+    for (co_await eng::nextFrame(); !request->isDone(); co_await eng::nextFrame()) {
         world().log().debug(percent(request->progress()));
         if (progress) progress->text = step() + " Installing Update " + percent(request->progress()) + "%";
-        co_await eng::nextFrame();
-    } while (!request->isDone());
+    }
 
     if (!request->succeeded()) {
         showOffline();
