@@ -1,0 +1,75 @@
+#include "content/effects/FightEffects.h"
+
+#include "content/effects/EffectFade.h"
+#include "engine/core/World.h"
+#include "engine/render/RenderShape.h"
+#include "game/fighting/TimeToLive.h"
+
+namespace yb::content {
+
+namespace {
+
+constexpr float SparkLife = 0.25f;  // s
+constexpr float FlashLife = 0.3f;   // s
+constexpr float DustLife = 0.6f;    // s
+
+eng::RenderShape* shape(eng::GameObject& parent, const char* name, eng::PrimitiveShape kind, const eng::Vec3& size,
+                        const eng::Vec4& color, const eng::Vec3& at, bool unlit) {
+    eng::GameObject* go = parent.world().createObject(name, &parent);
+    go->transform().setLocalPosition(at);
+    auto* r = go->addComponent<eng::RenderShape>(kind, size, color);
+    r->unlit = unlit;
+    return r;
+}
+
+void fade(eng::GameObject& root, float life, float from, float to, eng::Vec3 drift = eng::Vec3(0.0f)) {
+    auto* f = root.addComponent<EffectFade>();
+    f->life = life;
+    f->startScale = from;
+    f->endScale = to;
+    f->drift = drift;
+    root.addComponent<yb::TimeToLive>(life);
+}
+
+// A bright core with four rays: the spark of a landed blow.
+void buildHitEffect(eng::GameObject& root) {
+    const eng::Vec4 core{1.0f, 0.95f, 0.6f, 1.0f};
+    const eng::Vec4 ray{1.0f, 0.6f, 0.15f, 0.9f};
+    shape(root, "Core", eng::PrimitiveShape::Sphere, eng::Vec3(0.22f), core, eng::Vec3(0.0f), true);
+    const eng::Vec3 rays[] = {{0.18f, 0.0f, 0.0f}, {-0.18f, 0.0f, 0.0f}, {0.0f, 0.18f, 0.0f}, {0.0f, -0.18f, 0.0f}};
+    for (const eng::Vec3& at : rays) {
+        eng::Vec3 size = at.x != 0.0f ? eng::Vec3(0.22f, 0.05f, 0.05f) : eng::Vec3(0.05f, 0.22f, 0.05f);
+        shape(root, "Ray", eng::PrimitiveShape::Box, size, ray, at, true);
+    }
+    fade(root, SparkLife, 0.8f, 1.8f);
+}
+
+// A pale blue disc in front of the guard.
+void buildDefendEffect(eng::GameObject& root) {
+    eng::RenderShape* disc = shape(root, "Flash", eng::PrimitiveShape::Cylinder, {0.55f, 0.04f, 0.55f},
+                                   {0.55f, 0.8f, 1.0f, 0.85f}, eng::Vec3(0.0f), true);
+    disc->localRotation = eng::math::euler(0.0f, 0.0f, 90.0f);
+    shape(root, "Core", eng::PrimitiveShape::Sphere, eng::Vec3(0.16f), {0.9f, 0.97f, 1.0f, 1.0f}, eng::Vec3(0.0f), true);
+    fade(root, FlashLife, 0.7f, 1.5f);
+}
+
+// Three grey puffs spreading along the floor.
+void buildDust(eng::GameObject& root, float spread) {
+    const eng::Vec4 dust{0.72f, 0.68f, 0.6f, 0.7f};
+    shape(root, "Puff", eng::PrimitiveShape::Sphere, {0.35f, 0.18f, 0.35f}, dust, eng::Vec3(0.0f), false);
+    shape(root, "Puff", eng::PrimitiveShape::Sphere, {0.28f, 0.15f, 0.28f}, dust, {spread, 0.02f, 0.1f}, false);
+    shape(root, "Puff", eng::PrimitiveShape::Sphere, {0.28f, 0.15f, 0.28f}, dust, {-spread, 0.02f, -0.1f}, false);
+    fade(root, DustLife, 0.8f, 2.0f, {0.0f, 0.3f, 0.0f});
+}
+
+}  // namespace
+
+void registerFightEffects(eng::World& world) {
+    auto& res = world.resources();
+    res.registerTemplate("HitEffect", buildHitEffect);
+    res.registerTemplate("DefendEffect", buildDefendEffect);
+    res.registerTemplate("DustEffectLand", [](eng::GameObject& root) { buildDust(root, 0.35f); });
+    res.registerTemplate("DustEffectJump", [](eng::GameObject& root) { buildDust(root, 0.2f); });
+}
+
+}  // namespace yb::content
