@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 
 namespace eng {
@@ -88,7 +89,7 @@ void EventSystem::collect(Vec2 screenPos) const {
                 if (!g || !g->raycastTarget || !live(*g)) continue;
                 const RectTransform* rt = g->rectTransform();
                 if (!rt || !rt->canvasRect().contains(point)) continue;
-                if (!CanvasGroup::effectiveBlocksRaycasts(*go)) continue;
+                if (!CanvasGroup::effectiveBlocksRaycasts(*go) || !RectMask::isVisibleThroughMasks(*go, point)) continue;
                 candidates_.push_back({g, canvas->sortingOrder, static_cast<int>(ci), drawIndex});
             }
         }
@@ -133,6 +134,12 @@ const PointerEventData* EventSystem::pointer(int pointerId) const {
     return nullptr;
 }
 
+Vec2 EventSystem::screenToCanvas(Vec2 screenPos) const {
+    canvasesInDrawOrder(order_);
+    const CanvasScaleMode mode = order_.empty() ? CanvasScaleMode::Fit : order_.back()->scaleMode;
+    return Canvas::viewportFor(mode, screenWidth(), screenHeight()).screenToCanvas(screenPos);
+}
+
 // --- Pointers ----------------------------------------------------------------------------------
 EventSystem::PointerSlot* EventSystem::slotFor(int pointerId, bool create) {
     for (PointerSlot& p : pointers_)
@@ -150,6 +157,7 @@ EventSystem::PointerSlot* EventSystem::slotFor(int pointerId, bool create) {
 
 void EventSystem::updateHit(PointerSlot& p, Vec2 screenPos) {
     collect(screenPos);
+    lastPointer_ = screenPos;
     const Candidate* t = top();
     const Vec2 before = p.data.position;
     p.data.screenPosition = screenPos;

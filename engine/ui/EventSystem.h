@@ -44,6 +44,11 @@ public:
     bool isPointerOverUI(int pointerId = PointerEventData::MousePointerId) const;
     // The state of a pointer that is on the screen (or the mouse), or null.
     const PointerEventData* pointer(int pointerId) const;
+    // Where a finger or the mouse last pressed or moved, screen pixels (for toasts that pop up
+    // where the player touched).
+    Vec2 lastPointerPosition() const { return lastPointer_; }
+    // Screen pixels to reference-canvas units, as the canvases are fitted (Fit when none is).
+    Vec2 screenToCanvas(Vec2 screenPos) const;
 
     // The active root canvases bottom first, as the renderer draws them: ascending
     // sortingOrder; for equal orders the canvas enabled earlier first.
@@ -89,6 +94,7 @@ private:
     mutable std::vector<GameObject*> stack_;
     mutable std::vector<Canvas*> order_;
     Vec2 lastMouse_{-1.0f};
+    Vec2 lastPointer_{0.0f};
 };
 
 }  // namespace eng

@@ -25,6 +25,7 @@ inline CallArg toArg(float v) { return CallArg(v); }
 inline CallArg toArg(int v) { return CallArg(v); }
 inline CallArg toArg(bool v) { return CallArg(v ? 1 : 0); }
 inline CallArg toArg(const std::string& v) { return CallArg(v); }
+inline CallArg toArg(Vec2 v) { return CallArg(Vec3(v.x, v.y, 0.0f)); }
 }  // namespace ui_detail
 
 template <class... Args>
