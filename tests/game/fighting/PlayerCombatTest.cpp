@@ -222,7 +222,7 @@ TEST_P(PlayerWeaponTest, WeaponWearsByItsKindAndBreaksAfterItsLastSwing) {
     EXPECT_EQ(combat().currentWeapon == nullptr, c.broken);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, PlayerWeaponTest,
+INSTANTIATE_TEST_SUITE_P(PlayerWeaponKinds, PlayerWeaponTest,
                          ::testing::Values(WeaponCase{yb::DEGENERATETYPE::DEGENERATEONHIT, 1, 1, true},
                                            WeaponCase{yb::DEGENERATETYPE::DEGENERATEONHIT, 3, 3, false},
                                            WeaponCase{yb::DEGENERATETYPE::DEGENERATEONUSE, 2, 1, false},
