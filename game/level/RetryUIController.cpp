@@ -41,6 +41,7 @@ void RetryUIController::resetWindow(bool timerOn) {
 
 void RetryUIController::onEnable() {
     resetWindow(true);
+    continueGranted = false;
     fill_ = 1.0f;
     if (timerSprite) timerSprite->setFillAmount(fill_);
 }
@@ -67,6 +68,7 @@ void RetryUIController::ContinueWithCashOrGold() {
         return;
     }
     wallet->consumeCash(price);
+    continueGranted = true;
     cancel();
 }
 
@@ -78,7 +80,10 @@ void RetryUIController::ContinueWithVideo() {
     if (!started) showShortText(NoVideoText);
 }
 
-void RetryUIController::RewardedVideoCallBack(int) { cancel(); }
+void RetryUIController::RewardedVideoCallBack(int) {
+    continueGranted = true;
+    cancel();
+}
 
 void RetryUIController::showNotEnoughCash() {
     eng::GameObject* panel = world().resources().instantiate(NotEnoughCashTemplate, eng::Vec3(0.0f), eng::Quat(1, 0, 0, 0), &gameObject());

@@ -31,6 +31,9 @@ public:
     eng::Ref<eng::Button> watchVideo;
     eng::Ref<eng::GameObject> retryBtn;
     int32_t retryCount = 0;
+    // Set when the panel closed because the player paid or watched a video, so the screen
+    // that opened it can let the fight go on; cleared each time the panel opens.
+    bool continueGranted = false;
 
     void retryPressed() { ContinueWithCashOrGold(); }
     void ContinueWithCashOrGold();

@@ -1,0 +1,82 @@
+#include "content/GameScene.h"
+
+#include "content/ArenaYard.h"
+#include "content/DataContent.h"
+#include "content/effects/FightCamera.h"
+#include "content/effects/FightEffects.h"
+#include "content/fighters/PlayerFighter.h"
+#include "content/screens/FightUI.h"
+#include "engine/audio/AudioSource.h"
+#include "game/core/GameController.h"
+#include "game/data/ZrGameDataLoaderInspector.h"
+#include "game/economy/StoreManager.h"
+#include "game/fighting/InputManager.h"
+#include "game/fighting/LevelInit.h"
+#include "game/fighting/PlayerSpawnPoint.h"
+#include "game/level/GameSceneController.h"
+#include "game/level/ScoreManager.h"
+
+namespace yb::content {
+
+namespace {
+// Where the player lands at the start of every stage: behind the first gate, mid-depth.
+const eng::Vec3 SpawnPosition{4.0f, 0.0f, -1.2f};
+
+// Copies of the long-lived managers, as every scene of the game carries them: the copy is
+// dropped when start-up already made one, and keeps a direct start into a fight complete.
+void buildManagers(eng::World& world) {
+    auto& hub = GameController::Instance(world);
+    eng::GameObject* managers = world.createObject("Managers");
+    managers->addComponent<StoreManager>();
+    world.createObject("ScoreManager", managers)->addComponent<ScoreManager>();
+    if (hub.zrGameDataLoader) return;
+    auto* table = world.createObject("LevelTable")->addComponent<ZrGameDataLoaderInspector>();
+    fillLevelTable(world, *table);
+}
+
+void buildSpawnPoint(eng::World& world) {
+    eng::GameObject* go = world.createObject("PlayerSpawnPoint");
+    go->transform().setPosition(SpawnPosition);
+    auto* spawn = go->addComponent<PlayerSpawnPoint>();
+    spawn->defaultPlayerTemplate = eng::Template{"Player"};
+    for (int stage = 1; stage <= StageCount; ++stage) {
+        eng::GameObject* marker = world.createObject("Stage" + std::to_string(stage), go);
+        marker->transform().setPosition(SpawnPosition);
+        spawn->playerPos.push_back(marker);
+    }
+}
+
+void buildServices(eng::World& world) {
+    world.createObject("InputManager")->addComponent<InputManager>();
+    auto* init = world.createObject("LevelInit")->addComponent<LevelInit>();
+    init->playMusic = false;
+    buildFightCamera(world);
+}
+}  // namespace
+
+void registerFightTemplates(eng::World& world) {
+    auto& res = world.resources();
+    if (!res.hasTemplate("HitEffect")) registerFightEffects(world);
+    if (!res.hasTemplate("Player")) registerPlayerTemplates(world);
+    if (!res.hasTemplate("GameCamera")) registerFightCamera(world);
+    registerFightUIResources(world);
+}
+
+void buildGameScene(eng::World& world) {
+    registerFightTemplates(world);
+    buildManagers(world);
+    eng::GameObject* controller = world.createObject("GameSceneController");
+    controller->addComponent<eng::AudioSource>();
+    controller->addComponent<GameSceneController>();
+
+    const int mission = GameController::Instance(world).SelectedMission;
+    if (mission != 1) {
+        const ArenaLayout layout = loadArenaLayout(world);
+        buildArenaShell(world, layout, layout.look(mission), true);
+    }
+    buildServices(world);
+    buildSpawnPoint(world);
+    buildFightUI(world);
+}
+
+}  // namespace yb::content
