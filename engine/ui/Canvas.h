@@ -3,6 +3,7 @@
 // the desktop renderer and the event system map it onto the window with the same viewport, so
 // what is drawn is what is hit. Root canvases draw in ascending sortingOrder (higher on top);
 // inside a canvas, elements draw in hierarchy order (later siblings on top of earlier ones).
+// EventSystem::canvasesInDrawOrder gives the order both the renderer and hit testing use.
 // A Canvas below another canvas is laid out like any element and draws with its root.
 #include "engine/core/Component.h"
 #include "engine/math/Math.h"
