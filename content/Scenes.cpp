@@ -1,38 +1,29 @@
 #include "content/Scenes.h"
 
-#include "game/core/GameController.h"
+#include "content/ArenaYard.h"
+#include "content/GameScene.h"
+#include "content/StartupScene.h"
 #include "game/core/Timeline.h"
 
 namespace yb::content {
 
 namespace {
 
-// Opens the menu once the hub has loaded the progress.
-class StartupFlow : public eng::Component {
-public:
-    void start() override {
-        GameController::Instance(world());
-        startRoutine(openMenu());
-    }
-
-private:
-    eng::Routine openMenu() {
-        co_await eng::nextFrame();
-        world().scenes().loadScene("MainMenuNew");
-    }
-};
-
-void buildStartup(eng::World& world) { world.createObject("StartUp")->addComponent<StartupFlow>(); }
-
+// The menu scenes are plain for now: the start-up flow and the level-end buttons open them.
 void buildMainMenu(eng::World& world) { world.createObject("MainMenu"); }
+void buildStore(eng::World& world) { world.createObject("Store"); }
 
 }  // namespace
 
 void registerScenes(eng::World& world) {
     auto& scenes = world.scenes();
-    scenes.registerScene("Startup", buildStartup);
+    scenes.registerScene("Startup", buildStartupScene);
     scenes.registerScene("MainMenuNew", buildMainMenu);
     scenes.registerAlias("MainMenu", "MainMenuNew");
+    scenes.registerScene("Game", buildGameScene);
+    scenes.registerScene("Arena_Yard", buildArenaYard);
+    scenes.registerScene("Store", buildStore);
+    registerFightTemplates(world);
     scenes.addSceneLoadedListener([&world](const eng::Scene& s, eng::LoadSceneMode mode) {
         Timeline::of(world).add(std::string(mode == eng::LoadSceneMode::Additive ? "scene added: " : "scene loaded: ") + s.name);
     });

@@ -6,6 +6,7 @@
 
 #include "content/Scenes.h"
 #include "game/core/GameController.h"
+#include "game/data/DataSettings.h"
 
 namespace app {
 
@@ -41,13 +42,22 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
     world->setPrefs(eng::openSqlitePrefs(app.persistentDataPath / "prefs.db", world->log()));
     world->resources().setTextRoot(findContentDir() / "resources");
 
+    if (options.missionsUrl) yb::DataSettings::setMissionsUrl(*world, *options.missionsUrl);
     yb::content::registerScenes(*world);
     return world;
 }
 
 void startFirstScene(eng::World& world, const Options& options) {
-    world.scenes().loadScene(0);
-    (void)options;
+    if (!options.mission) {
+        world.scenes().loadScene(0);
+        return;
+    }
+    // Straight into a fight: the choice a level selection would make, then "Game", whose
+    // scene carries the same long-lived managers start-up leaves behind.
+    auto& hub = yb::GameController::Instance(world);
+    hub.SelectedMission = *options.mission;
+    hub.SelectedLevel = *options.level;
+    world.scenes().loadScene("Game");
 }
 
 }  // namespace app
