@@ -1,0 +1,66 @@
+// The shipped enemy models: each builds a whole enemy whose clips land its blows.
+#include "EnemyArena.h"
+#include "content/effects/FightEffects.h"
+#include "content/fighters/EnemyFighter.h"
+
+using namespace yb;
+using enemy_test::EnemyArena;
+
+namespace {
+
+class EnemyModels : public EnemyArena {
+protected:
+    void SetUp() override {
+        EnemyArena::SetUp();
+        content::registerFightEffects(world());
+        content::registerEnemyTemplates(world());
+    }
+    EnemyAI* place(const char* model, eng::Vec3 at) {
+        eng::GameObject* go = world().resources().instantiate(model, at);
+        return go ? go->getComponent<EnemyAI>() : nullptr;
+    }
+};
+
+TEST_F(EnemyModels, ThreeModelsWithTheirOwnToolsAndLook) {
+    const auto specs = content::loadEnemyFighters(world());
+    ASSERT_GE(specs.size(), 3u);
+    bool knockDownBlow = false;
+    float maxBlock = 0.0f;
+    for (const auto& s : specs) {
+        EnemyAI* ai = place(s.templateName.c_str(), {-5.0f, 0.0f, 0.0f});
+        ASSERT_NE(ai, nullptr) << s.templateName;
+        ASSERT_TRUE(ai->GFX) << s.templateName;
+        EXPECT_NE(ai->animator.get(), nullptr);
+        EXPECT_FALSE(ai->AttackList.empty());
+        EXPECT_FALSE(ai->enemyName.empty());
+        EXPECT_EQ(ai->gameObject().tag(), "Enemy");
+        for (const auto& a : ai->AttackList) knockDownBlow |= a.knockDown;
+        maxBlock = std::max(maxBlock, ai->defendChance);
+    }
+    EXPECT_TRUE(knockDownBlow);
+    EXPECT_GE(maxBlock, 40.0f);
+    EXPECT_NE(specs[0].teamColor, specs[1].teamColor);
+    EXPECT_NE(specs[1].teamColor, specs[2].teamColor);
+}
+
+TEST_F(EnemyModels, AnEngagedThugWalksUpAndItsClipsLandTheBlows) {
+    EnemyAI* ai = place("EnemyThug", {-4.0f, 0.0f, 0.0f});
+    frames(2);
+    startFight();
+    seconds(6.0f);
+    EXPECT_FALSE(blows->damages.empty());
+    EXPECT_LT(std::abs(ai->transform().position().x), 1.6f);
+    EXPECT_FALSE(logged("no enemy AI component"));
+}
+
+TEST_F(EnemyModels, ScalingMakesAPlacedEnemyTougher) {
+    EnemyAI* ai = place("EnemyBruiser", {-5.0f, 0.0f, 0.0f});
+    const int hp = ai->getComponent<HealthSystem>()->MaxHp;
+    const int slam = ai->AttackList.back().damage;
+    content::scaleEnemy(*ai, 1.5f, 2.0f);
+    EXPECT_EQ(ai->getComponent<HealthSystem>()->MaxHp, static_cast<int>(std::lround(hp * 1.5f)));
+    EXPECT_EQ(ai->getComponent<HealthSystem>()->CurrentHp, ai->getComponent<HealthSystem>()->MaxHp);
+    EXPECT_EQ(ai->AttackList.back().damage, slam * 2);
+}
+
+}  // namespace
