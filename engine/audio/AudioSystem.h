@@ -31,7 +31,8 @@ public:
 
     // --- Clips ---------------------------------------------------------------------------------
     // Registers (or redefines in place) the clip of that name; clips live as long as the World,
-    // so a `const AudioClip*` stays valid.
+    // so a `const AudioClip*` stays valid. Redefine a clip only while no voice plays it: the
+    // mixer reads its samples from the sound device's thread.
     const AudioClip& registerClip(std::string name, float lengthSeconds, AudioClip::Generator generator = {},
                                   int sampleRate = AudioClip::DefaultSampleRate);
     const AudioClip* clip(std::string_view name) const;  // null when none has that name
