@@ -14,6 +14,8 @@
 #include "game/data/StartUp.h"
 #include "game/data/URLManager.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
+#include "game/economy/StoreManager.h"
+#include "game/level/ScoreManager.h"
 
 namespace yb::content {
 
@@ -126,6 +128,12 @@ void placeLongLivedData(eng::World& world) {
     fillLevelTable(world, *table);
 }
 
+// The wallet and the level scoring, kept for the whole run.
+void placeLongLivedPlay(eng::World& world) {
+    world.createObject("StoreManager")->addComponent<StoreManager>();
+    world.createObject("ScoreManager")->addComponent<ScoreManager>();
+}
+
 }  // namespace
 
 void buildStartupScene(eng::World& world) {
@@ -136,6 +144,7 @@ void buildStartupScene(eng::World& world) {
     placeSplashVideo(world, canvas, *loading);
     placeMissionsDownload(world);
     placeLongLivedData(world);
+    placeLongLivedPlay(world);
 }
 
 }  // namespace yb::content
