@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderShape.h"
 #include "game/fighting/HealthSystem.h"
+#include "game/fighting/InputManager.h"
 #include "game/fighting/PlayerCombat.h"
 #include "game/fighting/PlayerMovement.h"
 #include "game/fighting/UnitAnimator.h"
@@ -298,6 +299,11 @@ void buildPlayerFighter(eng::GameObject& root, const PlayerFighterSpec& spec) {
 }
 
 void registerPlayerTemplates(eng::World& world) {
+    // The fight scene makes its input manager from this when it has none.
+    world.resources().registerTemplate("InputManager", [](eng::GameObject& root) {
+        root.setName("InputManager");
+        root.addComponent<InputManager>();
+    });
     for (const PlayerFighterSpec& spec : loadPlayerFighters(world)) {
         world.resources().registerTemplate(spec.templateName, [spec](eng::GameObject& root) {
             root.setName(spec.templateName);

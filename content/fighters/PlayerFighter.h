@@ -79,7 +79,7 @@ std::vector<PlayerFighterSpec> loadPlayerFighters(eng::World& world);
 std::shared_ptr<eng::AnimatorController> buildPlayerAnimator(const PlayerFighterSpec& spec);
 // Turns `root` into a playable fighter: body, capsule, health, state, movement, combat, model.
 void buildPlayerFighter(eng::GameObject& root, const PlayerFighterSpec& spec);
-// Registers one template per fighter of the data file.
+// Registers one template per fighter of the data file, and "InputManager".
 void registerPlayerTemplates(eng::World& world);
 
 }  // namespace yb::content

@@ -19,6 +19,7 @@ const eng::Vec3 GuardL{-0.3f, 1.38f, 0.2f};
 const eng::Vec3 GuardR{-0.22f, 1.3f, -0.22f};
 constexpr float LegLength = 0.9f;  // m
 constexpr float LieLift = 0.18f;   // m, keeps a lying body above the floor
+constexpr float HeldWeaponTilt = -25.0f;  // degrees forward of upright
 
 eng::GameObject* part(eng::GameObject& parent, const char* name, const eng::Vec3& at, eng::PrimitiveShape shape,
                       const eng::Vec3& size, const eng::Vec4& color, const eng::Vec3& offset = eng::Vec3(0.0f)) {
@@ -67,6 +68,7 @@ void PlayerPose::setBody(const PlayerBody& body, const PlayerFighterSpec& spec) 
     fistR_ = body.fistR;
     legL_ = body.legL;
     legR_ = body.legR;
+    weaponBone_ = body.weaponBone;
     fistLRest_ = GuardL;
     fistRRest_ = GuardR;
     if (!spec.punches.empty()) impacts_.punch = spec.punches.front().impact;
@@ -98,6 +100,7 @@ void PlayerPose::pose(const std::string& state, float time, float normalized) {
     reach(fistR_.get(), fistRRest_, fistRRest_, 0.0f);
     swingLeg(legL_.get(), 0.0f);
     swingLeg(legR_.get(), 0.0f);
+    swingLeg(weaponBone_.get(), HeldWeaponTilt);
     const float length = normalized > 0.0f ? time / normalized : 0.5f;
     const float phase = std::sin(normalized * 2.0f * eng::math::Pi);
 
@@ -128,6 +131,7 @@ void PlayerPose::pose(const std::string& state, float time, float normalized) {
     } else if (state == WeaponSwingTrigger) {
         const float e = extension(time, impacts_.weapon, length);
         reach(fistR_.get(), {0.05f, 1.85f, -0.2f}, {-0.7f, 1.1f, -0.15f}, e);
+        swingLeg(weaponBone_.get(), eng::math::lerp(40.0f, -100.0f, e));
     } else if (state == "Defend") {
         reach(fistL_.get(), fistLRest_, {-0.3f, 1.62f, 0.1f}, 1.0f);
         reach(fistR_.get(), fistRRest_, {-0.3f, 1.6f, -0.1f}, 1.0f);

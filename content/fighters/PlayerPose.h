@@ -42,7 +42,7 @@ private:
     void swingLeg(eng::GameObject* leg, float degrees);
 
     eng::Ref<eng::Animator> animator_;
-    eng::Ref<eng::GameObject> pivot_, fistL_, fistR_, legL_, legR_;
+    eng::Ref<eng::GameObject> pivot_, fistL_, fistR_, legL_, legR_, weaponBone_;
     eng::Vec3 fistLRest_{0.0f}, fistRRest_{0.0f};
     Impacts impacts_;
 };
