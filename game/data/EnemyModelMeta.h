@@ -21,15 +21,15 @@ public:
 
     void CopyMeta(const EnemyModelMeta& meta) { *this = meta; }
 
-    std::string modelMetaId;
-    std::string modelName;  // name of the enemy's object template
-    int32_t health = 0;
-    float damage = 0.0f;
-    float speed = 0.0f;
-    float attackTime = 0.0f;  // seconds
-    float hitFactor = 0.0f;
-    float fireRate = 0.0f;
-    float delayTime = 0.0f;  // seconds
+    std::string modelMetaId;  // "0" thug, "1" blocker, "2" heavy hitter in the shipped file
+    std::string modelName;    // name of the enemy's object template
+    int32_t health = 0;       // hit points
+    float damage = 0.0f;      // hit points taken by a blow that lands
+    float speed = 0.0f;       // walking speed, a factor of the template's own
+    float attackTime = 0.0f;  // seconds between two attacks
+    float hitFactor = 0.0f;   // knock-back of its blows, a factor
+    float fireRate = 0.0f;    // blows in one attack chain (rounded down)
+    float delayTime = 0.0f;   // seconds before it first closes in
 };
 
 }  // namespace yb

@@ -1,6 +1,9 @@
 #pragma once
 // LevelEnemiesMeta: one enemy group of a stage: how many enemies, how many stand in the arena
-// at the start, how many waves, the enemy models, and the per-wave counts.
+// at the start, how many waves, the enemy models, and the per-wave counts. In the shipped file
+// initialMeta holds the group's regular fighter, wavesMeta a stronger one (a boss) that takes
+// the last place of the last wave, and both count lists have one entry per wave (0 allowed):
+// enemiesInWave the fighters of the wave, waveGenerationCount how many of them come at once.
 #include <cstdint>
 #include <vector>
 

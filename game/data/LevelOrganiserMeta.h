@@ -1,5 +1,8 @@
 #pragma once
-// LevelOrganiserMeta: the enemy set-up of a stage, by enemy group.
+// LevelOrganiserMeta: the enemy set-up of a stage, by enemy group. The shipped missions file
+// gives each kind of fighter its own group: "soldierEnemies" the quick thugs (model id "0"),
+// "tankEnemies" the blockers ("1"), "heliEnemies" the heavy hitters ("2"). A wave of the stage
+// is made of every group's count for that wave.
 #include <cstdint>
 #include <optional>
 

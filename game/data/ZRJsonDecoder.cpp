@@ -33,7 +33,9 @@ int32_t truncateToInt32(float f) {
     return static_cast<int32_t>(f);
 }
 
-// Builds the values while the text streams past; containers are finished when they close.
+// Builds the values while the text streams past. Keys and values of the open containers wait
+// on two shared stacks and move into their map or list when it closes, so each container is
+// allocated once, at its final size.
 class Builder : public eng::JsonHandler {
 public:
     explicit Builder(eng::Log* log) : log_(log) {}
@@ -41,7 +43,7 @@ public:
     std::optional<ZRValue> result;
 
     bool null() override {
-        slot() = ZRValue();
+        slot();
         return true;
     }
     bool boolean(bool v) override {
@@ -57,64 +59,74 @@ public:
         return true;
     }
     bool startObject() override {
-        Frame f;
-        f.map = std::make_shared<ZRMap>(log_);
-        stack_.push_back(std::move(f));
+        open_.push_back({true, values_.size(), keys_.size()});
         return true;
     }
     bool key(std::string& name) override {
-        stack_.back().key = std::move(name);
+        keys_.push_back(std::move(name));
         return true;
     }
     bool endObject() override {
-        ZRMapRef map = std::move(stack_.back().map);
-        stack_.pop_back();
+        const Open o = open_.back();
+        open_.pop_back();
+        auto map = std::make_shared<ZRMap>(log_);
+        ZRMap::Dictionary& entries = map->GetDictionary();
+        entries.reserve(values_.size() - o.valueStart);
+        for (size_t i = o.valueStart, k = o.keyStart; i < values_.size(); ++i, ++k)
+            entries.set(std::move(keys_[k]), std::move(values_[i]));
+        keys_.resize(o.keyStart);
+        values_.resize(o.valueStart);
         slot().v.emplace<ZRMapRef>(std::move(map));
         return true;
     }
     bool startArray() override {
-        stack_.emplace_back();
+        open_.push_back({false, values_.size(), keys_.size()});
         return true;
     }
     bool endArray() override {
-        std::vector<ZRValue> items = std::move(stack_.back().items);
-        stack_.pop_back();
-        // An empty list under a key is not stored at all.
-        if (items.empty() && !stack_.empty() && stack_.back().map) return true;
-        slot() = finishList(std::move(items));
+        const Open o = open_.back();
+        open_.pop_back();
+        if (values_.size() == o.valueStart && !open_.empty() && open_.back().object) {
+            keys_.pop_back();  // an empty list under a key is not stored at all
+            return true;
+        }
+        ZRValue list = finishList(o.valueStart);
+        values_.resize(o.valueStart);
+        slot() = std::move(list);
         return true;
     }
 
 private:
-    struct Frame {
-        ZRMapRef map;                 // set for an object
-        std::string key;              // the object's pending key
-        std::vector<ZRValue> items;   // an array's elements so far
+    struct Open {
+        bool object;
+        size_t valueStart;
+        size_t keyStart;
     };
 
-    static ZRValue finishList(std::vector<ZRValue> items) {
-        if (!items.empty() && items.front().is<ZRMapRef>()) {
+    ZRValue finishList(size_t start) {
+        const size_t n = values_.size() - start;
+        if (n > 0 && values_[start].is<ZRMapRef>()) {
             auto maps = std::make_shared<ZRMapList>();
-            maps->reserve(items.size());
-            for (ZRValue& item : items) {
-                auto* m = item.get<ZRMapRef>();
+            maps->reserve(n);
+            for (size_t i = start; i < values_.size(); ++i) {
+                auto* m = values_[i].get<ZRMapRef>();
                 maps->push_back(m ? std::move(*m) : nullptr);
             }
             return ZRValue(std::move(maps));
         }
-        return ZRValue(std::make_shared<ZRList>(std::move(items)));
+        auto list = std::make_shared<ZRList>();
+        list->reserve(n);
+        for (size_t i = start; i < values_.size(); ++i) list->push_back(std::move(values_[i]));
+        return ZRValue(std::move(list));
     }
 
-    // Where the next value goes: the result, the open object's pending key, or the open array.
-    ZRValue& slot() {
-        if (stack_.empty()) return result.emplace();
-        Frame& top = stack_.back();
-        if (top.map) return top.map->GetDictionary().slot(std::move(top.key));
-        return top.items.emplace_back();
-    }
+    // Where the next value goes: the result, or the stack of the open container.
+    ZRValue& slot() { return open_.empty() ? result.emplace() : values_.emplace_back(); }
 
     eng::Log* log_;
-    std::vector<Frame> stack_;
+    std::vector<Open> open_;
+    std::vector<std::string> keys_;
+    std::vector<ZRValue> values_;
 };
 
 }  // namespace

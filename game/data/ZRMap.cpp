@@ -147,12 +147,6 @@ void ZRMap::Dictionary::set(std::string key, ZRValue&& value) {
     values_.push_back(std::move(value));
 }
 
-ZRValue& ZRMap::Dictionary::slot(std::string key) {
-    if (ZRValue* existing = find(key)) return *existing;
-    keys_.push_back(std::move(key));
-    return values_.emplace_back();
-}
-
 bool ZRMap::Dictionary::erase(std::string_view key) {
     for (size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i] == key) {

@@ -35,8 +35,10 @@ public:
         const ZRValue* find(std::string_view key) const;
         ZRValue* find(std::string_view key);
         void set(std::string key, ZRValue&& value);
-        // The value stored under key, made null when the key is new.
-        ZRValue& slot(std::string key);
+        void reserve(size_t n) {
+            keys_.reserve(n);
+            values_.reserve(n);
+        }
         bool erase(std::string_view key);
 
     private:

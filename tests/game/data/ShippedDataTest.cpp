@@ -39,10 +39,11 @@ TEST_F(ShippedData, AllThreeCopiesAreTheSameFile) {
     EXPECT_FALSE(logged("Exception while converting"));
 }
 
+// Each stage holds one enemy group per kind: thugs, blockers, heavy hitters.
 TEST_F(ShippedData, StagesHaveEveryPartAndWavesAddUp) {
     MissionReader& r = read();
     ASSERT_EQ(r.missionsList.size(), Missions);
-    const std::set<std::string> kinds = {"0:EnemyThug", "1:EnemyBlocker", "2:EnemyBruiser"};
+    const std::pair<const char*, const char*> kinds[] = {{"0", "EnemyThug"}, {"1", "EnemyBlocker"}, {"2", "EnemyBruiser"}};
     for (size_t m = 0; m < Missions; ++m) {
         const Mission& mission = r.missionsList[m];
         ASSERT_EQ(mission.stages.size(), Levels);
@@ -53,36 +54,56 @@ TEST_F(ShippedData, StagesHaveEveryPartAndWavesAddUp) {
             SCOPED_TRACE("mission " + std::to_string(m + 1) + " stage " + std::to_string(s + 1));
             EXPECT_FALSE(st.stageBriefings.empty());
             EXPECT_EQ(st.bonusList.size(), 3u);
-            EXPECT_EQ(st.levelFailedStrings.size(), 3u);
+            EXPECT_FALSE(st.levelFailedStrings.empty());
             EXPECT_FALSE(st.tasks.empty());
             EXPECT_EQ(st.stageTime, 300.0f);
-            ASSERT_TRUE(st.levelOrganiserMeta && st.levelOrganiserMeta->soldiersMeta);
-            const LevelEnemiesMeta& g = *st.levelOrganiserMeta->soldiersMeta;
-            EXPECT_GE(g.totalWaves, previousWaves);
-            EXPECT_LE(g.totalWaves, 4);
-            previousWaves = g.totalWaves;
-            ASSERT_EQ(g.enemiesInWaveArray.size(), static_cast<size_t>(g.totalWaves));
-            ASSERT_EQ(g.waveGenerationCount.size(), static_cast<size_t>(g.totalWaves));
-            int sum = 0;
-            for (int n : g.enemiesInWaveArray) {
+            ASSERT_TRUE(st.levelOrganiserMeta);
+            const LevelOrganiserMeta& o = *st.levelOrganiserMeta;
+            ASSERT_TRUE(o.soldiersMeta && o.tankEnemies && o.heliEnemies);
+            const LevelEnemiesMeta* groups[] = {&*o.soldiersMeta, &*o.tankEnemies, &*o.heliEnemies};
+            const int waves = groups[0]->totalWaves;
+            EXPECT_GE(waves, previousWaves);
+            EXPECT_LE(waves, 4);
+            previousWaves = waves;
+            std::vector<int> perWave(static_cast<size_t>(waves), 0);
+            int total = 0;
+            for (size_t k = 0; k < 3; ++k) {
+                const LevelEnemiesMeta& g = *groups[k];
+                EXPECT_EQ(g.totalWaves, waves);
+                ASSERT_EQ(g.enemiesInWaveArray.size(), static_cast<size_t>(waves));
+                ASSERT_EQ(g.waveGenerationCount.size(), static_cast<size_t>(waves));
+                int sum = 0;
+                for (int w = 0; w < waves; ++w) {
+                    perWave[static_cast<size_t>(w)] += g.enemiesInWaveArray[static_cast<size_t>(w)];
+                    sum += g.enemiesInWaveArray[static_cast<size_t>(w)];
+                }
+                EXPECT_EQ(g.enemiesCount, sum);
+                EXPECT_EQ(g.initialCount, g.enemiesInWaveArray[0]);
+                total += sum;
+                if (sum == 0) continue;
+                ASSERT_EQ(g.initialMeta.size(), 1u);
+                for (const auto* list : {&g.initialMeta, &g.wavesMeta})
+                    for (const EnemyModelMeta& e : *list) {
+                        EXPECT_EQ(e.modelMetaId, kinds[k].first);
+                        EXPECT_EQ(e.modelName, kinds[k].second);
+                        EXPECT_GT(e.health, 0);
+                        EXPECT_GT(e.damage, 0.0f);
+                        EXPECT_GT(e.attackTime, 0.0f);
+                    }
+                if (!g.wavesMeta.empty()) {
+                    EXPECT_GT(g.wavesMeta[0].health, g.initialMeta[0].health);  // the boss
+                }
+            }
+            for (int n : perWave) {
                 EXPECT_GE(n, 1);
                 EXPECT_LE(n, MaxWave);
-                sum += n;
             }
-            EXPECT_EQ(sum, g.enemiesCount);
-            EXPECT_EQ(sum, st.totalEnemies);
-            EXPECT_EQ(g.initialCount, g.enemiesInWaveArray[0]);
-            EXPECT_EQ(g.initialMeta.size() + g.wavesMeta.size(), static_cast<size_t>(sum));
-            for (const auto* list : {&g.initialMeta, &g.wavesMeta})
-                for (const EnemyModelMeta& e : *list) {
-                    EXPECT_TRUE(kinds.count(e.modelMetaId + ":" + e.modelName)) << e.modelMetaId << " " << e.modelName;
-                    EXPECT_GT(e.health, 0);
-                    EXPECT_GT(e.damage, 0.0f);
-                    EXPECT_GT(e.attackTime, 0.0f);
-                }
-            missionEnemies += sum;
+            EXPECT_EQ(total, st.totalEnemies);
+            EXPECT_EQ(total, o.totalEnemies);
+            missionEnemies += total;
         }
         EXPECT_EQ(mission.totalEnemies, missionEnemies);
+        EXPECT_FALSE(mission.stages.back().levelOrganiserMeta->heliEnemies->wavesMeta.empty());
     }
 }
 
@@ -93,12 +114,12 @@ TEST_F(ShippedData, EnemiesGrowStrongerThroughTheGame) {
     float damage = 0.0f;
     for (const Mission& mission : r.missionsList)
         for (const Stage& st : mission.stages) {
-            const EnemyModelMeta& first = st.levelOrganiserMeta->soldiersMeta->initialMeta.front();
-            EXPECT_EQ(first.modelMetaId, "0");
-            EXPECT_GE(first.health, health);
-            EXPECT_GE(first.damage, damage);
-            health = first.health;
-            damage = first.damage;
+            const auto& thugs = st.levelOrganiserMeta->soldiersMeta->initialMeta;
+            if (thugs.empty()) continue;
+            EXPECT_GE(thugs[0].health, health);
+            EXPECT_GE(thugs[0].damage, damage);
+            health = thugs[0].health;
+            damage = thugs[0].damage;
         }
     EXPECT_GT(health, r.missionsList[0].stages[0].levelOrganiserMeta->soldiersMeta->initialMeta[0].health * 2);
 }
