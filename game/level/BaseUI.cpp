@@ -1,6 +1,7 @@
 #include "game/level/BaseUI.h"
 
 #include "engine/core/World.h"
+#include "game/fighting/InputManager.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/LevelServices.h"
 
@@ -12,7 +13,9 @@ constexpr float NormalTimeScale = 1.0f;
 void resumeFight(eng::World& world) {
     if (auto* ui = UIManager::find(world)) {
         ui->CloseMenu("Pause Screen");
-        ui->ShowMenuWithOutCLosing("TouchScreenControls");
+        // Keyboard and pad play has no on-screen controls to bring back.
+        const auto* input = world.findObjectOfType<InputManager>();
+        if (!input || input->UseTouchScreenInput) ui->ShowMenuWithOutCLosing("TouchScreenControls");
     }
     world.time().setTimeScale(NormalTimeScale);
 }

@@ -2,7 +2,10 @@
 // of each mission, and the player placed on the floor.
 #include "content/ArenaYard.h"
 #include "content/GameScene.h"
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/fighting/KillBox.h"
 #include "game/fighting/UIManager.h"
@@ -26,6 +29,15 @@ protected:
         return *hub.gameSceneController;
     }
     UIManager& ui() { return *UIManager::find(world()); }
+    // Plays until the count-down has started the clock.
+    void untilStarted(GameSceneController& gsc) {
+        for (int f = 0; f < 60 * 12 && !gsc.isGameStarted; ++f) frames(1);
+        ASSERT_TRUE(gsc.isGameStarted);
+    }
+    void tap(eng::KeyCode key) {
+        eng::Input::of(world()).scripted().tap(key);
+        frames(1);
+    }
 };
 
 TEST_F(GameSceneContent, EveryFightScreenIsListedAndOnlyLoadingShowsAtFirst) {
@@ -78,6 +90,33 @@ TEST_F(GameSceneContent, MissionOneFightsInTheYardWithItsProps) {
     auto* player = world().findWithTag("Player");
     ASSERT_NE(player, nullptr);
     EXPECT_NEAR(player->transform().position().y, 0.0f, 0.3f);
+}
+
+TEST_F(GameSceneContent, EscapePausesTheFightAndResumesIt) {
+    auto& gsc = play(2, 1);
+    untilStarted(gsc);
+    tap(eng::KeyCode::Escape);
+    EXPECT_TRUE(ui().isShown("Pause Screen"));
+    seconds(2.0f);
+    EXPECT_FLOAT_EQ(world().time().timeScale(), 0.0f);
+    const float clock = gsc.remainingTime;
+    seconds(3.0f);
+    EXPECT_FLOAT_EQ(gsc.remainingTime, clock);  // the clock stands still while paused
+    tap(eng::KeyCode::Escape);
+    EXPECT_FALSE(ui().isShown("Pause Screen"));
+    EXPECT_FLOAT_EQ(world().time().timeScale(), 1.0f);
+}
+
+TEST_F(GameSceneContent, RunningOutOfTimeShowsGameOverAsTimeUp) {
+    auto& gsc = play(2, 1);
+    untilStarted(gsc);
+    gsc.startTime -= GameSceneController::LevelSeconds;  // as if the whole allowance were played
+    seconds(0.5f);
+    EXPECT_TRUE(gsc.isGameOver);
+    ASSERT_TRUE(ui().isShown("GameOver"));
+    EXPECT_NE(world().find("UI/GameOver/Title"), nullptr);
+    EXPECT_EQ(world().find("UI/GameOver/Title")->getComponent<eng::Text>()->text, "TIME UP");
+    EXPECT_EQ(world().find("UI/HUD/Clock/Time")->getComponent<eng::Text>()->text, "00 : 00");
 }
 
 }  // namespace
