@@ -1,5 +1,6 @@
 #include "content/ArenaYard.h"
 
+#include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerDataReader.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
@@ -82,11 +83,8 @@ void buildFence(eng::World& world, const ArenaLayout& l, const ZRMap& table, eng
 void placeProps(eng::World& world, const ZRMap& table) {
     for (const ZRMapRef& item : Reader::maps(table, "props")) {
         const std::string name = Reader::text(*item, "template", "");
-        if (name.empty() || !world.resources().hasTemplate(name)) {
+        if (!placeProp(world, name, Reader::vec3(*item, "pos", eng::Vec3(0.0f))))
             world.log().warning("Arena_Yard: no prop template named '" + name + "'; the prop is left out");
-            continue;
-        }
-        world.resources().instantiate(name, Reader::vec3(*item, "pos", eng::Vec3(0.0f)));
     }
 }
 }  // namespace
@@ -146,6 +144,7 @@ void buildArenaYard(eng::World& world) {
     eng::GameObject* root = buildArenaShell(world, layout, style, false);
     root->setName("Yard");
     const ZRMap table = Reader::readTable(world, "arena_yard.json");
+    if (!world.resources().hasTemplate("Crate")) registerPickupTemplates(world);
     buildFence(world, layout, table, root);
     buildScenery(world, table, root);
     placeProps(world, table);

@@ -4,6 +4,8 @@
 #include "content/DataContent.h"
 #include "content/effects/FightCamera.h"
 #include "content/effects/FightEffects.h"
+#include "content/fighters/EnemyFighter.h"
+#include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerFighter.h"
 #include "content/screens/FightUI.h"
 #include "engine/audio/AudioSource.h"
@@ -58,6 +60,8 @@ void registerFightTemplates(eng::World& world) {
     auto& res = world.resources();
     if (!res.hasTemplate("HitEffect")) registerFightEffects(world);
     if (!res.hasTemplate("Player")) registerPlayerTemplates(world);
+    if (!res.hasTemplate("EnemyThug")) registerEnemyTemplates(world);
+    if (!res.hasTemplate("Crate")) registerPickupTemplates(world);
     if (!res.hasTemplate("GameCamera")) registerFightCamera(world);
     registerFightUIResources(world);
 }
