@@ -1,0 +1,199 @@
+#include "content/waves/WaveSystems.h"
+
+#include <string>
+
+#include "content/fighters/EnemyFighter.h"
+#include "content/fighters/PlayerDataReader.h"
+#include "content/waves/GateLook.h"
+#include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/RenderShape.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameController.h"
+#include "game/fighting/EnemyAI.h"
+#include "game/fighting/EnemyWaveSystem.h"
+#include "game/fighting/EnemyWaveSystemManager.h"
+#include "game/fighting/HandPointer.h"
+#include "game/fighting/PlayerSpawnPoint.h"
+
+namespace yb::content {
+
+namespace {
+
+constexpr const char* WavesFile = "waves.json";
+constexpr const char* DefaultPlayer = "Player";
+constexpr const char* FirstEnemy = "EnemyThug";
+const eng::Vec4 GateColor{0.95f, 0.85f, 0.3f, 0.35f};
+
+using R = PlayerDataReader;
+
+WaveSpec readWave(const ZRMap& m, int index) {
+    WaveSpec w;
+    w.WaveName = R::text(m, "WaveName", "Wave " + std::to_string(index + 1));
+    w.gateX = R::num(m, "gateX", -12.0f * static_cast<float>(index + 1));
+    for (const ZRMapRef& e : R::maps(m, "enemies")) {
+        WaveEnemySpec enemy;
+        enemy.model = R::text(*e, "model", FirstEnemy);
+        enemy.position = R::vec3(*e, "position", eng::Vec3(w.gateX + 6.0f, 0.0f, 0.0f));
+        w.enemies.push_back(enemy);
+    }
+    return w;
+}
+
+StageWavesSpec readStage(const ZRMap& m, int stage) {
+    StageWavesSpec s;
+    s.stage = stage;
+    s.MaxAttackers = R::integer(m, "MaxAttackers", s.MaxAttackers);
+    s.activateSlowMotionOnLastHit = R::flag(m, "activateSlowMotionOnLastHit", s.activateSlowMotionOnLastHit);
+    s.effectDuration = R::num(m, "effectDuration", s.effectDuration);
+    s.healthScale = R::num(m, "healthScale", s.healthScale);
+    s.damageScale = R::num(m, "damageScale", s.damageScale);
+    s.playerStart = R::vec3(m, "playerStart", s.playerStart);
+    int index = 0;
+    for (const ZRMapRef& w : R::maps(m, "waves")) s.waves.push_back(readWave(*w, index++));
+    return s;
+}
+
+// A stage the data lacks still plays: two thugs before one gate.
+StageWavesSpec builtInStage(int stage) {
+    StageWavesSpec s;
+    s.stage = stage;
+    WaveSpec w;
+    w.WaveName = "Wave 1";
+    w.gateX = -12.0f;
+    w.enemies = {{FirstEnemy, {-6.0f, 0.0f, -1.0f}}, {FirstEnemy, {-7.0f, 0.0f, 1.0f}}};
+    s.waves.push_back(w);
+    return s;
+}
+
+std::vector<float> readScales(const ZRMap& m, const char* key) {
+    std::vector<float> out;
+    if (auto list = m.GetList<ZRValue>(key))
+        for (const ZRValue& v : *list) {
+            if (auto* f = v.get<double>()) out.push_back(static_cast<float>(*f));
+            else if (auto* g = v.get<float>()) out.push_back(*g);
+            else if (auto* i = v.get<int32_t>()) out.push_back(static_cast<float>(*i));
+        }
+    if (out.empty()) out.push_back(1.0f);
+    return out;
+}
+
+float missionScale(const std::vector<float>& scales, int mission) {
+    if (mission < 1) return scales.front();
+    return scales[static_cast<size_t>(std::min<int>(mission, static_cast<int>(scales.size())) - 1)];
+}
+
+eng::BoxCollider* buildGate(eng::World& world, eng::GameObject& parent, const WaveSpec& wave, const WavesTable& t) {
+    eng::GameObject* go = world.createObject(wave.WaveName + " Gate", &parent);
+    go->setLayer(eng::Physics::DefaultLayer);  // holds bodies back, but is no wall to the walk probes
+    go->transform().setPosition({wave.gateX, t.gateHeight * 0.5f, 0.0f});
+    auto* box = go->addComponent<eng::BoxCollider>();
+    box->size = {t.gateWidth, t.gateHeight, t.gateDepth};
+    auto* shape = go->addComponent<eng::RenderShape>(eng::PrimitiveShape::Box, box->size, GateColor);
+    shape->unlit = true;
+    auto* look = go->addComponent<GateLook>();
+    look->gate = box;
+    look->barrier = shape;
+    go->setActive(false);
+    return box;
+}
+
+eng::GameObject* placeEnemy(eng::World& world, eng::GameObject& parent, const WaveEnemySpec& e, float health,
+                            float damage) {
+    eng::GameObject* go = world.resources().instantiate(e.model, e.position, eng::math::identity(), &parent);
+    if (!go) return nullptr;
+    go->transform().setPosition(e.position);
+    if (auto* ai = go->getComponent<EnemyAI>()) scaleEnemy(*ai, health, damage);
+    go->setActive(false);
+    return go;
+}
+
+EnemyWaveSystem* buildStage(eng::World& world, eng::GameObject& parent, const StageWavesSpec& s, const WavesTable& t,
+                            int mission) {
+    eng::GameObject* go = world.createObject("Stage " + std::to_string(s.stage), &parent);
+    auto* waves = go->addComponent<EnemyWaveSystem>();
+    waves->MaxAttackers = s.MaxAttackers;
+    waves->activateSlowMotionOnLastHit = s.activateSlowMotionOnLastHit;
+    waves->effectDuration = s.effectDuration;
+    const float health = s.healthScale * missionScale(t.missionHealthScale, mission);
+    const float damage = s.damageScale * missionScale(t.missionDamageScale, mission);
+    for (const WaveSpec& spec : s.waves) {
+        EnemyWave wave;
+        wave.WaveName = spec.WaveName;
+        wave.AreaCollider = buildGate(world, *go, spec, t);
+        for (const WaveEnemySpec& e : spec.enemies)
+            if (eng::GameObject* enemy = placeEnemy(world, *go, e, health, damage)) wave.EnemyList.push_back(enemy);
+        waves->EnemyWaves.push_back(wave);
+    }
+    go->setActive(false);
+    return waves;
+}
+
+}  // namespace
+
+WavesTable loadWaves(eng::World& world) {
+    WavesTable t;
+    ZRMap table = R::readTable(world, WavesFile);
+    if (ZRMapRef arena = table.Item("arena")) {
+        t.gateWidth = R::num(*arena, "gateWidth", t.gateWidth);
+        t.gateHeight = R::num(*arena, "gateHeight", t.gateHeight);
+        t.gateDepth = R::num(*arena, "gateDepth", t.gateDepth);
+    }
+    t.missionHealthScale = readScales(table, "missionHealthScale");
+    t.missionDamageScale = readScales(table, "missionDamageScale");
+    std::vector<ZRMapRef> stages = R::maps(table, "stages");
+    for (int i = 0; i < StageCount; ++i) {
+        if (i < static_cast<int>(stages.size())) t.stages.push_back(readStage(*stages[static_cast<size_t>(i)], i + 1));
+        else t.stages.push_back(builtInStage(i + 1));
+        if (t.stages.back().waves.empty()) t.stages.back() = builtInStage(i + 1);
+    }
+    return t;
+}
+
+EnemyWaveSystemManager& buildWaveSystems(eng::World& world, eng::GameObject* parent) {
+    eng::World::BuildBatch batch(world);
+    const WavesTable table = loadWaves(world);
+    GameController* hub = GameController::existing(world);
+    const int mission = hub ? hub->SelectedMission : 1;
+    eng::GameObject* root = world.createObject("EnemyWaveSystems", parent);
+    auto* manager = root->addComponent<EnemyWaveSystemManager>();
+    for (const StageWavesSpec& s : table.stages) manager->levelEnemyWaveSystem.push_back(buildStage(world, *root, s, table, mission));
+    return *manager;
+}
+
+PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, eng::GameObject* parent) {
+    eng::World::BuildBatch batch(world);
+    const WavesTable table = loadWaves(world);
+    eng::GameObject* go = world.createObject("PlayerSpawnPoint", parent);
+    auto* spawn = go->addComponent<PlayerSpawnPoint>();
+    if (world.resources().hasTemplate(DefaultPlayer)) spawn->defaultPlayerTemplate = {DefaultPlayer};
+    for (const StageWavesSpec& s : table.stages) {
+        eng::GameObject* marker = world.createObject("SpawnPos " + std::to_string(s.stage), go);
+        marker->transform().setPosition(s.playerStart);
+        spawn->playerPos.push_back(marker);
+    }
+    return *spawn;
+}
+
+HandPointer& buildHandPointer(eng::World& world, eng::GameObject& canvas) {
+    eng::World::BuildBatch batch(world);
+    eng::GameObject* go = world.createObject("HandPointer", &canvas);
+    auto* rect = go->addComponent<eng::RectTransform>();
+    rect->setAnchors({1.0f, 0.5f}, {1.0f, 0.5f});
+    rect->pivot = {1.0f, 0.5f};
+    rect->anchoredPosition = {-40.0f, 60.0f};
+    rect->sizeDelta = {140.0f, 110.0f};
+    auto* image = go->addComponent<eng::Image>();
+    image->sprite = "HandPointer";
+    image->raycastTarget = false;
+    auto* hand = go->addComponent<HandPointer>();
+    hand->sprite = image;
+    hand->sfx = "HandPointer";
+    // A pulse: quickly in, held, then out.
+    hand->alphaCurve = {{0.0f, 0.0f}, {0.2f, 1.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}};
+    return *hand;
+}
+
+}  // namespace yb::content
