@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "FightWatch.h"
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 
@@ -12,6 +13,7 @@ namespace app {
 namespace {
 
 constexpr float kDefaultMenuSeconds = 1.0f;  // a plain headless run stops once the menu is up
+constexpr float kLongestFightSeconds = 900.0f;  // the level clock, continues and end screens fit well inside
 
 std::string jsonEscape(const std::string& s) {
     std::string out;
@@ -61,12 +63,19 @@ int runHeadless(eng::World& world, const Options& options) {
     tl.setSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
     auto wallStart = std::chrono::steady_clock::now();
 
-    const float limit = options.seconds ? *options.seconds : kDefaultMenuSeconds;
+    // A fight runs until the level ends; otherwise the run stops after a short look at the menu.
+    const bool fight = options.mission.has_value();
+    const float limit = options.seconds ? *options.seconds : (fight ? kLongestFightSeconds : kDefaultMenuSeconds);
+    FightWatch watch(world);
     std::string outcome = "time limit";
     while (world.time().time() < limit || world.time().frameCount() == 0) {
         world.tick(options.frameStep);
         if (world.app().quitRequested()) {
             outcome = "quit";
+            break;
+        }
+        if (fight && watch.observe()) {
+            outcome = watch.outcome();
             break;
         }
         if (limit <= 0.0f) break;

@@ -1,6 +1,7 @@
 // yard-brawler: the desktop client, or with --headless the headless runner.
 #include <cstdio>
 
+#include "AutoplayBot.h"
 #include "Boot.h"
 #include "Headless.h"
 #include "Options.h"
@@ -19,6 +20,8 @@ int main(int argc, char** argv) {
     }
     auto world = app::bootWorld(*options);
     app::startFirstScene(*world, *options);
+    std::unique_ptr<app::AutoplayBot> bot;  // goes before the World it plays in
+    if (options->autoplay) bot = std::make_unique<app::AutoplayBot>(*world);
     if (!options->headless) return app::runDesktop(*world, app::DesktopOptions::from(*options));
     return app::runHeadless(*world, *options);
 }

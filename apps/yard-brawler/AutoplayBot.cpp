@@ -1,0 +1,171 @@
+#include "AutoplayBot.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/input/Input.h"
+#include "engine/input/ScriptedInput.h"
+#include "game/fighting/EnemyAI.h"
+#include "game/fighting/EnemyActions.h"
+#include "game/fighting/EnemyManager.h"
+#include "game/fighting/PlayerCombat.h"
+#include "game/fighting/PlayerMovement.h"
+#include "game/fighting/WeaponPickup.h"
+#include "game/level/GameSceneController.h"
+
+namespace app {
+
+namespace {
+
+using eng::KeyCode;
+using yb::UNITSTATE;
+
+constexpr float kAttackReach = 1.15f;    // m along x at which blows land
+constexpr float kLaneTolerance = 0.35f;  // m of depth the bot accepts as "in line"
+constexpr float kPressInterval = 0.22f;  // s between presses of one chain
+constexpr float kBlockSeconds = 0.45f;   // how long a block is held against a wind-up
+constexpr float kWeaponDetour = 3.0f;    // m: a weapon this close is worth a detour
+constexpr float kPickupReach = 0.7f;     // m
+constexpr float kBlockChancePerFrame = 0.1f;
+
+bool windingUp(UNITSTATE s) { return s == UNITSTATE::ATTACK || s == UNITSTATE::PUNCH || s == UNITSTATE::KICK; }
+bool lyingDown(UNITSTATE s) {
+    return s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT;
+}
+
+}  // namespace
+
+AutoplayBot::AutoplayBot(eng::World& world) : world_(world) {
+    eng::Input::of(world_);  // sample input before the bot's own frameStart
+    world_.addSystem(this);
+}
+
+AutoplayBot::~AutoplayBot() { world_.removeSystem(this); }
+
+eng::ScriptedInput& AutoplayBot::input() { return eng::Input::of(world_).scripted(); }
+
+void AutoplayBot::hold(KeyCode key, bool on, bool& held) {
+    if (on == held) return;
+    held = on;
+    if (on) input().press(key);
+    else input().release(key);
+}
+
+void AutoplayBot::apply(const Keys& k) {
+    hold(KeyCode::LeftArrow, k.left, held_.left);
+    hold(KeyCode::RightArrow, k.right, held_.right);
+    hold(KeyCode::UpArrow, k.up, held_.up);
+    hold(KeyCode::DownArrow, k.down, held_.down);
+    hold(KeyCode::C, k.block, held_.block);
+}
+
+void AutoplayBot::frameStart() {
+    Keys keys;
+    decide(keys);
+    apply(keys);
+}
+
+void AutoplayBot::attack(float distance, bool targetDown) {
+    const float now = world_.time().time();
+    if (now < nextPressAt_) return;
+    nextPressAt_ = now + kPressInterval;
+    if (targetDown) {
+        input().tap(chainStep_++ % 2 ? KeyCode::X : KeyCode::Z);  // ground punch and kick
+        return;
+    }
+    // Three punches, a kick, now and then a jump kick from a little further out.
+    const int step = chainStep_++ % 6;
+    if (step == 5 && distance > 0.6f * kAttackReach) {
+        input().tap(KeyCode::Space);
+        nextPressAt_ = now + 0.12f;
+        chainStep_ = 100;  // next: the kick of the jump kick
+        return;
+    }
+    if (chainStep_ == 101) {
+        input().tap(KeyCode::X);
+        chainStep_ = 0;
+        return;
+    }
+    input().tap(step == 3 || step == 4 ? KeyCode::X : KeyCode::Z);
+}
+
+void AutoplayBot::decide(Keys& keys) {
+    auto* scene = world_.findObjectOfType<yb::GameSceneController>();
+    if (!scene || !scene->isGameStarted || scene->isGameOver || scene->isGameCompleted) return;
+    eng::GameObject* player = scene->playerObj.get();
+    if (!player || !player->activeInHierarchy()) return;
+    auto* combat = player->getComponent<yb::PlayerCombat>();
+    if (!combat || combat->isDead) return;
+    const eng::Vec3 me = player->transform().position();
+    const float now = world_.time().time();
+
+    // The nearest enemy still standing in the fight.
+    yb::EnemyActions* target = nullptr;
+    float best = std::numeric_limits<float>::max();
+    for (auto& ref : yb::EnemyManager::of(world_).getActiveEnemies()) {
+        yb::EnemyAI* ai = ref.get();
+        if (!ai || ai->isDead || ai->enemyState == UNITSTATE::DEATH) continue;
+        float d = glm::length(ai->transform().position() - me);
+        if (d < best) {
+            best = d;
+            target = ai;
+        }
+    }
+
+    // A weapon lying close by is worth picking up while empty-handed.
+    eng::Vec3 goal = me + eng::Vec3(-10.0f, 0.0f, 0.0f);  // no enemy: walk on towards the next gate
+    bool wantPickup = false;
+    if (!combat->GetCurrentWeapon())
+        for (auto* pickup : world_.findObjectsOfType<yb::WeaponPickup>()) {
+            eng::Vec3 p = pickup->transform().position();
+            if (glm::length(p - me) < kWeaponDetour && (!target || best > 2.5f)) {
+                goal = p;
+                wantPickup = true;
+                break;
+            }
+        }
+    if (target && !wantPickup) goal = target->transform().position();
+
+    const float dx = goal.x - me.x;
+    const float dz = goal.z - me.z;
+    if (wantPickup && std::fabs(dx) < kPickupReach && std::fabs(dz) < kPickupReach) {
+        if (now >= nextPressAt_) {
+            input().tap(KeyCode::Z);
+            nextPressAt_ = now + kPressInterval;
+        }
+        return;
+    }
+    // Depth lane first, so blows can land (Up walks away from the camera, towards -z).
+    if (std::fabs(dz) > kLaneTolerance) {
+        keys.up = dz < 0.0f;
+        keys.down = dz > 0.0f;
+    }
+    // The Right key walks towards -x.
+    const bool inReach = target && !wantPickup && std::fabs(dx) < kAttackReach && std::fabs(dz) <= kLaneTolerance * 1.5f;
+    if (!inReach) {
+        keys.right = dx < -0.1f;
+        keys.left = dx > 0.1f;
+        return;
+    }
+    // Face the enemy before striking: a tap of the key towards him turns without walking far.
+    const bool wantRight = dx < 0.0f;
+    auto* movement = player->getComponent<yb::PlayerMovement>();
+    const bool facingRight = !movement || movement->getCurrentDirection() == yb::DIRECTION::Right;
+    if (wantRight != facingRight) {
+        input().tap(wantRight ? KeyCode::RightArrow : KeyCode::LeftArrow);
+        return;
+    }
+    if (now < blockUntil_) {
+        keys.block = true;
+        return;
+    }
+    // Not every wind-up is read in time: a per-frame chance makes the bot block some of them.
+    if (windingUp(target->enemyState) && world_.random().value() < kBlockChancePerFrame) {
+        blockUntil_ = now + kBlockSeconds;
+        keys.block = true;
+        return;
+    }
+    attack(std::fabs(dx), lyingDown(target->enemyState));
+}
+
+}  // namespace app

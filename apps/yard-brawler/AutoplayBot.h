@@ -1,0 +1,40 @@
+#pragma once
+// The autoplay bot: plays a fight only through the input layer, like a person at a keyboard.
+// Each frame it looks at the fight (where the player, the enemies and the pick-ups are, what
+// the enemies are doing) and decides which keys to hold or tap; the presses reach the game at
+// the next input sampling, one frame later, as a person's would.
+#include <cstdint>
+
+#include "engine/core/World.h"
+#include "engine/input/KeyCode.h"
+
+namespace eng {
+class ScriptedInput;
+}
+
+namespace app {
+
+class AutoplayBot : public eng::System {
+public:
+    explicit AutoplayBot(eng::World& world);
+    ~AutoplayBot() override;
+    void frameStart() override;
+
+private:
+    struct Keys {
+        bool left = false, right = false, up = false, down = false, block = false;
+    };
+    void decide(Keys& keys);
+    void attack(float distance, bool targetDown);
+    void hold(eng::KeyCode key, bool on, bool& held);
+    void apply(const Keys& keys);
+    eng::ScriptedInput& input();
+
+    eng::World& world_;
+    Keys held_;
+    float nextPressAt_ = 0.0f;  // game seconds: the bot presses no faster than a quick thumb
+    float blockUntil_ = 0.0f;
+    int chainStep_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// FightWatch: the spectator of a fight for the headless runner. After every frame it notes in
+// the timeline what a viewer would see change (screens opening, waves starting and clearing,
+// the clock at the end) and tells when the level has ended and how.
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace app {
+
+class FightWatch {
+public:
+    explicit FightWatch(eng::World& world) : world_(world) {}
+    // Looks at the fight after a frame; true once the level has ended and the run may stop.
+    bool observe();
+    const std::string& outcome() const { return outcome_; }
+
+private:
+    void watchScreens();
+    void watchWaves();
+    bool decideEnd();
+
+    eng::World& world_;
+    std::vector<std::string> shown_;
+    int lastWave_ = -1;
+    int lastEnemies_ = -1;
+    float endSeenAt_ = -1.0f;
+    std::string outcome_;
+};
+
+}  // namespace app
