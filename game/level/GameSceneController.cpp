@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "game/core/Constants.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameController.h"
+#include "game/core/Timeline.h"
 #include "game/fighting/EnemyWaveSystemManager.h"
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/PlayerSpawnPoint.h"
@@ -45,6 +47,7 @@ void GameSceneController::registerCalls() {
 }
 
 void GameSceneController::awake() {
+    audioSource = getComponent<eng::AudioSource>();
     auto& hub = GameController::Instance(world());
     hub.gameSceneController = this;
     selectedMission = hub.SelectedMission;
@@ -118,6 +121,8 @@ void GameSceneController::startGame() {
     startShowTime(ShowTimeEverySeconds);
     startRoutine(tutorialCheck());
     isGameStarted = true;
+    Timeline::of(world()).add("fight on: mission " + std::to_string(selectedMission) + ", level " +
+                              std::to_string(selectedlevel) + ", " + getTimeString(totalTime) + " on the clock");
 }
 
 void GameSceneController::startShowTime(float every) {
@@ -139,6 +144,7 @@ void GameSceneController::update() {
     isGameOver = true;
     gameOverMode = ModeTimeUp;
     cancelInvoke("showTime");
+    Timeline::of(world()).add("time ran out");
     invoke("GameOverAccordingToMode", TimeUpToGameOverSeconds);
 }
 

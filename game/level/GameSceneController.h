@@ -10,6 +10,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+namespace eng {
+class AudioSource;
+}
+
 namespace yb {
 
 class UIManager;
@@ -39,6 +43,7 @@ public:
     int32_t collectablePoints = 0;
     eng::Ref<UIManager> uiManager;
     eng::Ref<eng::GameObject> playerObj;
+    eng::Ref<eng::AudioSource> audioSource;  // the scene's own sound source
 
     // Called by the count-down: starts the level clock.
     void startGame();
