@@ -18,7 +18,7 @@ namespace yb::content {
 namespace {
 
 constexpr const char* PickupsTable = "pickups.json";
-constexpr const char* PickupEffect = "PickupEffect";
+constexpr const char* PickupEffect = PickupEffectTemplate;
 constexpr float RemainsLife = 2.5f;     // s the pieces lie on the floor
 constexpr float EffectLife = 0.5f;      // s
 const eng::Vec4 GlowColor{1.0f, 0.85f, 0.2f, 0.55f};

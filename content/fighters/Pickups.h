@@ -18,6 +18,8 @@ class GameObject;
 
 namespace yb::content {
 
+inline constexpr const char* PickupEffectTemplate = "PickupEffect";
+
 void registerPickupTemplates(eng::World& world);
 
 // A prop from the templates above, standing on the floor at `position` (null for an unknown name).

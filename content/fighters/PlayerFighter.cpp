@@ -1,5 +1,6 @@
 #include "content/fighters/PlayerFighter.h"
 
+#include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerDataReader.h"
 #include "content/fighters/PlayerPose.h"
 #include "engine/anim/Animator.h"
@@ -304,6 +305,8 @@ void registerPlayerTemplates(eng::World& world) {
         root.setName("InputManager");
         root.addComponent<InputManager>();
     });
+    // The props the player picks up and breaks come with him, whichever scene places them.
+    if (!world.resources().hasTemplate(PickupEffectTemplate)) registerPickupTemplates(world);
     for (const PlayerFighterSpec& spec : loadPlayerFighters(world)) {
         world.resources().registerTemplate(spec.templateName, [spec](eng::GameObject& root) {
             root.setName(spec.templateName);

@@ -79,7 +79,8 @@ std::vector<PlayerFighterSpec> loadPlayerFighters(eng::World& world);
 std::shared_ptr<eng::AnimatorController> buildPlayerAnimator(const PlayerFighterSpec& spec);
 // Turns `root` into a playable fighter: body, capsule, health, state, movement, combat, model.
 void buildPlayerFighter(eng::GameObject& root, const PlayerFighterSpec& spec);
-// Registers one template per fighter of the data file, and "InputManager".
+// Registers one template per fighter of the data file, "InputManager", and the arena props of
+// Pickups.h when they are not registered yet.
 void registerPlayerTemplates(eng::World& world);
 
 }  // namespace yb::content

@@ -18,6 +18,7 @@
 #include "game/fighting/InputManager.h"
 #include "game/fighting/PlayerCombat.h"
 #include "game/fighting/PlayerMovement.h"
+#include "game/fighting/UnitAnimator.h"
 #include "game/fighting/UnitState.h"
 #include "support/TestWorld.h"
 
