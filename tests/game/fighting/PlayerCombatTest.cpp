@@ -157,16 +157,19 @@ TEST_F(PlayerCombatTest, HitInTheAirAlwaysKnocksDown) {
 
 TEST_F(PlayerCombatTest, BlockAbsorbsOnlyBlowsFromTheFrontUnlessOverridden) {
     struct Case {
+        bool faceLeft;
         float attackerX;
         bool override;
         bool fromBehindToo;
         int damageTaken;
     };
     const Case cases[] = {
-        {-1.0f, false, false, 0},  // facing the attacker
-        {1.0f, false, false, 1},   // from behind
-        {-1.0f, true, false, 1},   // cannot be blocked
-        {1.0f, false, true, 0},    // this fighter blocks from behind too
+        {false, -1.0f, false, false, 0},  // facing the attacker
+        {false, 1.0f, false, false, 1},   // from behind
+        {false, -1.0f, true, false, 1},   // cannot be blocked
+        {false, 1.0f, false, true, 0},    // this fighter blocks from behind too
+        {true, 1.0f, false, false, 0},    // turned round: the facing comes from the unit's yaw
+        {true, -1.0f, false, false, 1},
     };
     for (const Case& c : cases) {
         resetWorld();
@@ -174,16 +177,23 @@ TEST_F(PlayerCombatTest, BlockAbsorbsOnlyBlowsFromTheFrontUnlessOverridden) {
         spawnPlayer();
         combat().blockAttacksFromBehind = c.fromBehindToo;
         seconds(0.5f);
+        if (c.faceLeft) {
+            keys().press(KeyCode::LeftArrow);
+            seconds(0.4f);
+            keys().release(KeyCode::LeftArrow);
+            frames(2);
+        }
+        const float x = player_->transform().position().x;
         keys().press(KeyCode::C);
         frames(3);
         ASSERT_EQ(state(), UNITSTATE::DEFEND);
         eng::GameObject* enemy = make("Enemy");
-        enemy->transform().setPosition({c.attackerX, 0.0f, 0.0f});
+        enemy->transform().setPosition({x + c.attackerX, 0.0f, 0.0f});
         yb::DamageObject blow = blowFrom(enemy);
         blow.DefenceOverride = c.override;
         combat().Hit(blow);
         EXPECT_EQ(health().MaxHp - health().CurrentHp, c.damageTaken)
-            << "attacker at " << c.attackerX << ", override " << c.override;
+            << "facing left " << c.faceLeft << ", attacker at " << c.attackerX << ", override " << c.override;
     }
 }
 
