@@ -8,22 +8,19 @@
 #include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerFighter.h"
 #include "content/screens/FightUI.h"
+#include "content/waves/WaveSystems.h"
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameController.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/economy/StoreManager.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/LevelInit.h"
-#include "game/fighting/PlayerSpawnPoint.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/ScoreManager.h"
 
 namespace yb::content {
 
 namespace {
-// Where the player lands at the start of every stage: behind the first gate, mid-depth.
-const eng::Vec3 SpawnPosition{4.0f, 0.0f, -1.2f};
-
 // Copies of the long-lived managers, as every scene of the game carries them: the copy is
 // dropped when start-up already made one, and keeps a direct start into a fight complete.
 void buildManagers(eng::World& world) {
@@ -34,18 +31,6 @@ void buildManagers(eng::World& world) {
     if (hub.zrGameDataLoader) return;
     auto* table = world.createObject("LevelTable")->addComponent<ZrGameDataLoaderInspector>();
     fillLevelTable(world, *table);
-}
-
-void buildSpawnPoint(eng::World& world) {
-    eng::GameObject* go = world.createObject("PlayerSpawnPoint");
-    go->transform().setPosition(SpawnPosition);
-    auto* spawn = go->addComponent<PlayerSpawnPoint>();
-    spawn->defaultPlayerTemplate = eng::Template{"Player"};
-    for (int stage = 1; stage <= StageCount; ++stage) {
-        eng::GameObject* marker = world.createObject("Stage" + std::to_string(stage), go);
-        marker->transform().setPosition(SpawnPosition);
-        spawn->playerPos.push_back(marker);
-    }
 }
 
 void buildServices(eng::World& world) {
@@ -79,7 +64,8 @@ void buildGameScene(eng::World& world) {
         buildArenaShell(world, layout, layout.look(mission), true);
     }
     buildServices(world);
-    buildSpawnPoint(world);
+    buildWaveSystems(world);
+    buildPlayerSpawnPoint(world);
     buildFightUI(world);
 }
 

@@ -7,8 +7,6 @@
 
 namespace yb::content {
 
-inline constexpr int StageCount = 22;
-
 void buildGameScene(eng::World& world);
 
 // The object templates the fight instantiates (fighters, pick-ups, effects, camera, pop-ups),

@@ -1,6 +1,7 @@
 #include "content/screens/FightUI.h"
 
 #include "content/screens/ScreenWidgets.h"
+#include "content/waves/WaveSystems.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -30,6 +31,7 @@ UIManager& buildFightUI(eng::World& world) {
     canvas->addComponent<eng::Canvas>()->sortingOrder = FightCanvasOrder;
     auto* ui = canvas->addComponent<UIManager>();
     buildHud(world, *canvas);
+    buildHandPointer(world, *canvas);
     buildTouchControls(world, *canvas, *ui);
     buildLoadingScreen(world, *canvas, *ui);
     buildCounterPanel(world, *canvas, *ui);
