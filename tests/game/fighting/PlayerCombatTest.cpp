@@ -1,5 +1,7 @@
 // Player combat through the keys, the clock and the damageable contract: chains, hits, knock-
 // downs, blocks, weapons, death and continue.
+#include "content/fighters/EnemyFighter.h"
+#include "game/fighting/EnemyAI.h"
 #include "game/fighting/UIManager.h"
 #include "game/fighting/WeaponPickup.h"
 #include "tests/game/fighting/PlayerFixture.h"
@@ -91,6 +93,42 @@ TEST_F(PlayerCombatTest, PunchInTheAirIsAJumpKickThatHitsEachTargetOnce) {
     ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::JUMPKICK; }, 0.1f));
     ASSERT_TRUE(runUntil([&] { return state() != UNITSTATE::JUMPKICK; }, 2.0f));
     EXPECT_EQ(target->damages, (std::vector<int>{4}));
+}
+
+// A downed enemy close in front is punched or kicked on the ground; behind the player, or
+// standing, he gets the normal chain.
+TEST_F(PlayerCombatTest, DownedEnemyInFrontTakesGroundAttacks) {
+    struct Case {
+        float enemyX;
+        yb::UNITSTATE enemyState;
+        KeyCode key;
+        UNITSTATE expected;
+    };
+    const Case cases[] = {
+        {-1.0f, UNITSTATE::KNOCKDOWNGROUNDED, KeyCode::Z, UNITSTATE::GROUNDPUNCH},
+        {-1.0f, UNITSTATE::KNOCKDOWNGROUNDED, KeyCode::X, UNITSTATE::GROUNDKICK},
+        {1.0f, UNITSTATE::KNOCKDOWNGROUNDED, KeyCode::Z, UNITSTATE::PUNCH},
+        {-1.0f, UNITSTATE::IDLE, KeyCode::X, UNITSTATE::KICK},
+        {-2.0f, UNITSTATE::KNOCKDOWNGROUNDED, KeyCode::Z, UNITSTATE::PUNCH},  // out of reach
+    };
+    for (const Case& c : cases) {
+        resetWorld();
+        PlayerArena::SetUp();
+        spawnPlayer();
+        eng::GameObject* enemy = nullptr;
+        {
+            eng::World::BuildBatch batch(world());
+            enemy = make("Enemy");
+            enemy->transform().setPosition({c.enemyX, 0.0f, 0.0f});
+            yb::content::buildEnemyFighter(*enemy, yb::content::defaultEnemyFighters().front());
+        }
+        seconds(0.5f);
+        auto* ai = enemy->getComponent<yb::EnemyAI>();
+        ai->setState(c.enemyState);
+        tap(c.key);
+        frames(2);
+        EXPECT_EQ(state(), c.expected) << "enemy at " << c.enemyX << ", key " << static_cast<int>(c.key);
+    }
 }
 
 TEST_F(PlayerCombatTest, HitsCloserThanTheThresholdCountOnce) {
