@@ -7,12 +7,15 @@
 
 namespace app {
 
-void PrimitiveMesh::vertex(float x, float y, float z, float nx, float ny, float nz) {
-    vertices.insert(vertices.end(), {x, y, z, nx, ny, nz});
+void PrimitiveMesh::vertex(float x, float y, float z, float nx, float ny, float nz, float side) {
+    vertices.insert(vertices.end(), {x, y, z, nx, ny, nz, side});
 }
 
 void PrimitiveMesh::orientOutwards() {
-    auto at = [this](uint16_t i, int k) { return glm::vec3(vertices[i * 6u + k], vertices[i * 6u + k + 1], vertices[i * 6u + k + 2]); };
+    auto at = [this](uint16_t i, int k) {
+        const size_t v = static_cast<size_t>(i) * Floats + static_cast<size_t>(k);
+        return glm::vec3(vertices[v], vertices[v + 1], vertices[v + 2]);
+    };
     for (size_t t = 0; t + 2 < indices.size(); t += 3) {
         glm::vec3 a = at(indices[t], 0), b = at(indices[t + 1], 0), c = at(indices[t + 2], 0);
         glm::vec3 n = at(indices[t], 3) + at(indices[t + 1], 3) + at(indices[t + 2], 3);
@@ -27,7 +30,7 @@ PrimitiveMesh PrimitiveMesh::box() {
         // Two axes spanning the face.
         glm::vec3 u = std::fabs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
         glm::vec3 v = glm::cross(n, u);
-        auto base = static_cast<uint16_t>(m.vertices.size() / 6);
+        auto base = static_cast<uint16_t>(m.vertices.size() / Floats);
         for (int corner = 0; corner < 4; ++corner) {
             float su = (corner == 0 || corner == 3) ? -0.5f : 0.5f;
             float sv = corner < 2 ? -0.5f : 0.5f;
@@ -77,7 +80,7 @@ PrimitiveMesh PrimitiveMesh::cylinder(int slices) {
                                            static_cast<uint16_t>(a + 3)});
     }
     for (float side : {-1.0f, 1.0f}) {
-        auto centre = static_cast<uint16_t>(m.vertices.size() / 6);
+        auto centre = static_cast<uint16_t>(m.vertices.size() / Floats);
         m.vertex(0, side * 0.5f, 0, 0, side, 0);
         for (int j = 0; j <= slices; ++j) {
             float theta = 2.0f * eng::math::Pi * static_cast<float>(j) / static_cast<float>(slices);
@@ -91,12 +94,40 @@ PrimitiveMesh PrimitiveMesh::cylinder(int slices) {
     return m;
 }
 
+PrimitiveMesh PrimitiveMesh::capsule(int slices, int stacksPerHalf) {
+    PrimitiveMesh m;
+    const int stacks = stacksPerHalf * 2;
+    // Rings from the top pole down; the equator ring appears twice, once for each half.
+    std::vector<std::pair<int, float>> rings;  // stack index, side
+    for (int i = 0; i <= stacks; ++i) {
+        if (i == stacksPerHalf) rings.push_back({i, 1.0f});
+        rings.push_back({i, i < stacksPerHalf ? 1.0f : -1.0f});
+    }
+    for (const auto& [i, side] : rings) {
+        float phi = eng::math::Pi * static_cast<float>(i) / static_cast<float>(stacks);
+        for (int j = 0; j <= slices; ++j) {
+            float theta = 2.0f * eng::math::Pi * static_cast<float>(j) / static_cast<float>(slices);
+            glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            m.vertex(n.x * 0.5f, n.y * 0.5f, n.z * 0.5f, n.x, n.y, n.z, side);
+        }
+    }
+    const int row = slices + 1;
+    for (size_t r = 0; r + 1 < rings.size(); ++r)
+        for (int j = 0; j < slices; ++j) {
+            // Wound outwards here: the band between the two equator rings has no area to judge by.
+            auto a = static_cast<uint16_t>(static_cast<int>(r) * row + j), b = static_cast<uint16_t>(a + row);
+            m.indices.insert(m.indices.end(), {a, static_cast<uint16_t>(a + 1), b, static_cast<uint16_t>(a + 1),
+                                               static_cast<uint16_t>(b + 1), b});
+        }
+    m.orientOutwards();
+    return m;
+}
+
 PrimitiveMesh PrimitiveMesh::plane() {
     PrimitiveMesh m;
-    m.vertex(-0.5f, 0, -0.5f, 0, 1, 0);
-    m.vertex(0.5f, 0, -0.5f, 0, 1, 0);
-    m.vertex(0.5f, 0, 0.5f, 0, 1, 0);
-    m.vertex(-0.5f, 0, 0.5f, 0, 1, 0);
+    m.vertices.reserve(4 * Floats);
+    const float corners[4][2] = {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}};
+    for (const auto& c : corners) m.vertex(c[0], 0, c[1], 0, 1, 0);
     m.indices = {0, 1, 2, 0, 2, 3};
     m.orientOutwards();
     return m;

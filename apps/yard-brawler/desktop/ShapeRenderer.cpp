@@ -17,9 +17,10 @@ namespace app {
 
 namespace {
 
-constexpr int kSphereSlices = 18;
-constexpr int kSphereStacks = 12;
-constexpr int kCylinderSlices = 18;
+constexpr int kSphereSlices = 14;
+constexpr int kSphereStacks = 9;
+constexpr int kCylinderSlices = 14;
+constexpr int kCapsuleStacksPerHalf = 4;
 constexpr float kGroundHeight = 0.0f;       // metres: the arenas' floor
 constexpr float kShadowMinHeight = 0.05f;   // metres: flat things on the floor cast nothing
 constexpr float kShadowAlpha = 0.38f;
@@ -32,6 +33,8 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in mat4 iModel;
 layout(location = 6) in vec4 iColor;
 layout(location = 7) in float iUnlit;
+layout(location = 8) in float aSide;
+layout(location = 9) in float iStretch;
 uniform mat4 uViewProj;
 uniform int uShadow;
 uniform vec3 uSunDir;
@@ -41,14 +44,16 @@ out vec3 vWorld;
 out vec4 vColor;
 out float vUnlit;
 void main() {
-    vec4 world = iModel * vec4(aPosition, 1.0);
+    vec4 world = iModel * vec4(aPosition + vec3(0.0, aSide * iStretch, 0.0), 1.0);
     if (uShadow == 1) {
         // Flatten onto the ground along the sunlight.
         world.y = max(world.y, uGround);
         world.xyz -= uSunDir * ((world.y - uGround) / uSunDir.y);
         world.y = uGround + 0.005;
     }
-    vNormal = transpose(inverse(mat3(iModel))) * aNormal;
+    // For rotation times scale the inverse transpose is the model matrix over the squared scales.
+    mat3 m = mat3(iModel);
+    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
     vWorld = world.xyz;
     vColor = iColor;
     vUnlit = iUnlit;
@@ -124,6 +129,7 @@ bool ShapeRenderer::init(std::string& error) {
     upload(meshes_[MeshSphere], PrimitiveMesh::sphere(kSphereSlices, kSphereStacks));
     upload(meshes_[MeshCylinder], PrimitiveMesh::cylinder(kCylinderSlices));
     upload(meshes_[MeshPlane], PrimitiveMesh::plane());
+    upload(meshes_[MeshCapsule], PrimitiveMesh::capsule(kCylinderSlices, kCapsuleStacksPerHalf));
     glGenBuffers(1, &seeThroughBuffer_);
     return true;
 }
@@ -137,15 +143,18 @@ void ShapeRenderer::upload(GpuMesh& gpu, const PrimitiveMesh& mesh) {
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)), mesh.vertices.data(),
                  GL_STATIC_DRAW);
+    const GLsizei stride = PrimitiveMesh::Floats * sizeof(float);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, 6 * sizeof(float), reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(8);
+    glVertexAttribPointer(8, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, gpu.indexBuffer);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint16_t)),
                  mesh.indices.data(), GL_STATIC_DRAW);
     gpu.indexCount = static_cast<int>(mesh.indices.size());
-    for (GLuint loc = 2; loc <= 7; ++loc) {
+    for (GLuint loc : {2u, 3u, 4u, 5u, 6u, 7u, 9u}) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
     }
@@ -164,10 +173,12 @@ void ShapeRenderer::pointInstances(const GpuMesh& gpu, unsigned buffer, size_t f
                               reinterpret_cast<void*>(base + offsetof(Instance, model) + column * sizeof(eng::Vec4)));
     glVertexAttribPointer(6, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, color)));
     glVertexAttribPointer(7, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, unlit)));
+    glVertexAttribPointer(9, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(base + offsetof(Instance, stretch)));
 }
 
-void ShapeRenderer::add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view) {
-    Instance inst{model, shape.color, shape.unlit ? 1.0f : 0.0f};
+void ShapeRenderer::add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view,
+                        float stretch) {
+    Instance inst{model, shape.color, shape.unlit ? 1.0f : 0.0f, stretch};
     ++shapesDrawn_;
     if (shape.color.a < 1.0f) {
         float depth = -(view * model[3]).z;
@@ -195,12 +206,10 @@ void ShapeRenderer::collect(eng::World& world, const eng::Camera& camera) {
             case eng::PrimitiveShape::Cylinder: add(MeshCylinder, glm::scale(base, s), *shape, view); break;
             case eng::PrimitiveShape::Plane: add(MeshPlane, glm::scale(base, {s.x, 1.0f, s.z}), *shape, view); break;
             case eng::PrimitiveShape::Capsule: {
-                // A cylinder between two balls of the same diameter.
-                const float d = s.x;
+                // A ball of the capsule's diameter, its halves pulled apart by the straight part.
+                const float d = std::max(s.x, 1e-4f);
                 const float middle = std::max(s.y - d, 0.0f);
-                if (middle > 0.0f) add(MeshCylinder, glm::scale(base, {d, middle, d}), *shape, view);
-                for (float end : {-0.5f, 0.5f})
-                    add(MeshSphere, glm::scale(glm::translate(base, {0.0f, end * middle, 0.0f}), eng::Vec3(d)), *shape, view);
+                add(MeshCapsule, glm::scale(base, eng::Vec3(d)), *shape, view, 0.5f * middle / d);
                 break;
             }
         }
@@ -259,8 +268,12 @@ void ShapeRenderer::draw(eng::World& world, int width, int height, FrameReport* 
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     const eng::Mat4 viewProj = camera->projectionMatrix(aspect) * camera->viewMatrix();
     if (report) {
-        for (eng::RenderShape* shape : world.findObjectsOfType<eng::RenderShape>())
-            if (shape->shouldDraw()) note(*shape, glm::scale(placement(*shape), shape->size), viewProj, *report, width, height);
+        for (eng::RenderShape* shape : world.findObjectsOfType<eng::RenderShape>()) {
+            if (!shape->shouldDraw()) continue;
+            eng::Vec3 extent = shape->size;
+            if (shape->shape == eng::PrimitiveShape::Capsule) extent.z = extent.x;
+            note(*shape, glm::scale(placement(*shape), extent), viewProj, *report, width, height);
+        }
     }
     const eng::Vec3 eye = camera->transform().position();
 

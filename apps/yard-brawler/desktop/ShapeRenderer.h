@@ -33,11 +33,12 @@ public:
     size_t shapesDrawn() const { return shapesDrawn_; }
 
 private:
-    enum Mesh { MeshBox, MeshSphere, MeshCylinder, MeshPlane, MeshCount };
+    enum Mesh { MeshBox, MeshSphere, MeshCylinder, MeshPlane, MeshCapsule, MeshCount };
     struct Instance {
         eng::Mat4 model;
         eng::Vec4 color;
         float unlit;
+        float stretch;  // capsules: how far each half moves out along y, in unit-mesh units
     };
     struct SeeThrough {
         Mesh mesh;
@@ -53,7 +54,8 @@ private:
     void collect(eng::World& world, const eng::Camera& camera);
     void note(const eng::RenderShape& shape, const eng::Mat4& bounds, const eng::Mat4& viewProj, FrameReport& report,
               int width, int height) const;
-    void add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view);
+    void add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view,
+             float stretch = 0.0f);
     void pointInstances(const GpuMesh& gpu, unsigned buffer, size_t firstInstance) const;
     void drawOpaque();
     void drawShadows();
