@@ -1,9 +1,11 @@
 // Start-up's data path: decoding the shipped missions file into property maps, and reading it
 // into mission records through the mission reader (log lines kept out, as in a release run).
+// BM_ScanMissions is the floor: the JSON library's own pass over the text, building nothing.
 #include <benchmark/benchmark.h>
 
 #include "AllocCounter.h"
 #include "engine/core/World.h"
+#include "engine/services/Json.h"
 #include "game/data/MissionReader.h"
 #include "game/data/ZRMap.h"
 
@@ -13,6 +15,27 @@ std::string shippedMissions(eng::World& world) {
     world.resources().setTextRoot(YB_CONTENT_DIR "/resources");
     return world.resources().loadText("MissionsMeta/Missions").value_or("");
 }
+
+struct Discard : eng::JsonHandler {
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number(std::string_view) override { return true; }
+    bool string(std::string&) override { return true; }
+    bool startObject() override { return true; }
+    bool key(std::string&) override { return true; }
+    bool endObject() override { return true; }
+    bool startArray() override { return true; }
+    bool endArray() override { return true; }
+};
+
+void BM_ScanMissions(benchmark::State& state) {
+    eng::World world;
+    const std::string text = shippedMissions(world);
+    Discard discard;
+    for (auto _ : state) benchmark::DoNotOptimize(eng::parseJson(text, discard));
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(text.size()));
+}
+BENCHMARK(BM_ScanMissions)->Unit(benchmark::kMicrosecond);
 
 void BM_DecodeMissions(benchmark::State& state) {
     eng::World world;

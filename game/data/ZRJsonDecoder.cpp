@@ -54,8 +54,9 @@ public:
         slot() = ZRJsonDecoder::number(text);
         return true;
     }
+    // Strings are copied, not moved: the reader keeps its grown buffer for the next token.
     bool string(std::string& v) override {
-        slot().v.emplace<std::string>(std::move(v));
+        slot().v.emplace<std::string>(v);
         return true;
     }
     bool startObject() override {
@@ -63,7 +64,7 @@ public:
         return true;
     }
     bool key(std::string& name) override {
-        keys_.push_back(std::move(name));
+        keys_.push_back(name);
         return true;
     }
     bool endObject() override {

@@ -129,8 +129,8 @@ ZRValue ZRIList::at(size_t i) const {
 // --- Dictionary ----------------------------------------------------------------------------------
 
 const ZRValue* ZRMap::Dictionary::find(std::string_view key) const {
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key) return &values_[i];
+    for (const Entry& e : entries_)
+        if (e.key == key) return &e.value;
     return nullptr;
 }
 
@@ -143,24 +143,29 @@ void ZRMap::Dictionary::set(std::string key, ZRValue&& value) {
         *existing = std::move(value);
         return;
     }
-    keys_.push_back(std::move(key));
-    values_.push_back(std::move(value));
+    entries_.push_back({std::move(key), std::move(value)});
 }
 
 bool ZRMap::Dictionary::erase(std::string_view key) {
-    for (size_t i = 0; i < keys_.size(); ++i)
-        if (keys_[i] == key) {
-            keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
-            values_.erase(values_.begin() + static_cast<std::ptrdiff_t>(i));
+    for (auto it = entries_.begin(); it != entries_.end(); ++it)
+        if (it->key == key) {
+            entries_.erase(it);
             return true;
         }
     return false;
 }
 
+std::vector<std::string> ZRMap::KeyView::copy() const {
+    std::vector<std::string> out;
+    out.reserve(entries_->size());
+    for (const auto& e : *entries_) out.push_back(e.key);
+    return out;
+}
+
 // --- ZRMap ---------------------------------------------------------------------------------------
 
 ZRMap::ZRMap(const Dictionary& entries, eng::Log* log) : log_(log) {
-    for (size_t i = 0; i < entries.size(); ++i) SetProperty(entries.keys()[i], entries.values()[i]);
+    for (const auto& e : entries.entries()) SetProperty(e.key, e.value);
 }
 
 ZRMap ZRMap::Parse(std::string_view text, eng::Log* log) {
@@ -168,6 +173,13 @@ ZRMap ZRMap::Parse(std::string_view text, eng::Log* log) {
     if (decoded)
         if (auto* m = decoded->get<ZRMapRef>(); m && *m) return **m;
     return ZRMap(log);
+}
+
+std::vector<ZRValue> ZRMap::GetAllValuesN() const {
+    std::vector<ZRValue> out;
+    out.reserve(m_properties.size());
+    for (const auto& e : m_properties.entries()) out.push_back(e.value);
+    return out;
 }
 
 ZRValue ZRMap::GetProperty(std::string_view key) const {
@@ -280,12 +292,12 @@ void ZRMap::appendValue(std::string& out, const ZRValue& value) {
 
 std::string ZRMap::ToString() const {
     std::string out = "{";
-    for (size_t i = 0; i < m_properties.size(); ++i) {
+    for (const auto& e : m_properties.entries()) {
         if (out.size() > 1) out += ',';
         out += '"';
-        out += m_properties.keys()[i];
+        out += e.key;
         out += "\":";
-        appendValue(out, m_properties.values()[i]);
+        appendValue(out, e.value);
     }
     out += '}';
     return out;

@@ -29,21 +29,32 @@ public:
     // Unique keys in insertion order, with their values.
     class Dictionary {
     public:
-        size_t size() const { return keys_.size(); }
-        const std::vector<std::string>& keys() const { return keys_; }
-        const std::vector<ZRValue>& values() const { return values_; }
+        struct Entry {
+            std::string key;
+            ZRValue value;
+        };
+        size_t size() const { return entries_.size(); }
+        const std::vector<Entry>& entries() const { return entries_; }
         const ZRValue* find(std::string_view key) const;
         ZRValue* find(std::string_view key);
         void set(std::string key, ZRValue&& value);
-        void reserve(size_t n) {
-            keys_.reserve(n);
-            values_.reserve(n);
-        }
         bool erase(std::string_view key);
+        void reserve(size_t n) { entries_.reserve(n); }
 
     private:
-        std::vector<std::string> keys_;
-        std::vector<ZRValue> values_;
+        std::vector<Entry> entries_;
+    };
+
+    // The keys of a map as they are now, in order, without copying them.
+    class KeyView {
+    public:
+        explicit KeyView(const std::vector<Dictionary::Entry>& e) : entries_(&e) {}
+        size_t size() const { return entries_->size(); }
+        const std::string& operator[](size_t i) const { return (*entries_)[i].key; }
+        std::vector<std::string> copy() const;
+
+    private:
+        const std::vector<Dictionary::Entry>* entries_;
     };
 
     // Empty map. `log` receives the integer getter's conversion lines (none when null).
@@ -58,9 +69,9 @@ public:
     static ZRMap Parse(std::string_view text, eng::Log* log = nullptr);
 
     int32_t count() const { return static_cast<int32_t>(m_properties.size()); }
-    const std::vector<std::string>& Properties() const { return m_properties.keys(); }
-    std::vector<std::string> GetAllKeysN() const { return m_properties.keys(); }
-    std::vector<ZRValue> GetAllValuesN() const { return m_properties.values(); }
+    KeyView Properties() const { return KeyView(m_properties.entries()); }
+    std::vector<std::string> GetAllKeysN() const { return Properties().copy(); }
+    std::vector<ZRValue> GetAllValuesN() const;
     Dictionary& GetDictionary() { return m_properties; }
     const Dictionary& GetDictionary() const { return m_properties; }
 

@@ -168,7 +168,8 @@ TEST(Map, ConstructionKeepsOrderDropsEmptyListsAndTypesLists) {
     Fixture f;
     ZRMap m = f.parse(R"({"z": 1, "empty": [], "maps": [{"a": 1}, 2, {"b": 2}], "mixed": [1, {"a": 1}, [], "s"],
                           "nested": {"inner": {"deep": true}}, "a": 0})");
-    EXPECT_EQ(m.Properties(), (std::vector<std::string>{"z", "maps", "mixed", "nested", "a"}));
+    EXPECT_EQ(m.GetAllKeysN(), (std::vector<std::string>{"z", "maps", "mixed", "nested", "a"}));
+    EXPECT_EQ(m.Properties()[1], "maps");
     EXPECT_FALSE(m.ContainsProperty("empty"));
 
     auto maps = m.GetList<ZRMapRef>("maps");
@@ -201,12 +202,15 @@ TEST(Map, UpdatesAndCopies) {
     ZRMap m = f.parse(R"({"a": 1, "n": {"x": 1}})");
     m.SetProperty("a", ZRValue(std::string("two")));
     m.SetProperty("b", ZRValue(3));
-    EXPECT_EQ(m.Properties(), (std::vector<std::string>{"a", "n", "b"}));
+    const ZRMap::KeyView keys = m.Properties();  // live: it sees later changes
+    EXPECT_EQ(m.GetAllKeysN(), (std::vector<std::string>{"a", "n", "b"}));
     EXPECT_EQ(m.GetStringValueForKey("a", ""), "two");
     EXPECT_FALSE(m.DeleteValueForKey("missing"));
     EXPECT_EQ(m.count(), 3);
     EXPECT_TRUE(m.DeleteValueForKey("b"));
     EXPECT_EQ(m.count(), 2);
+    EXPECT_EQ(keys.size(), 2u);
+    EXPECT_EQ(m.GetAllValuesN().size(), 2u);
 
     ZRMap copy(m);  // shallow: the nested map is shared
     copy.Item("n")->SetProperty("x", ZRValue(9));
