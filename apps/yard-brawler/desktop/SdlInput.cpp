@@ -55,14 +55,14 @@ void SdlInput::apply(eng::Input& input, const SDL_Event& e) {
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-            input.feedMousePosition(windowToPixels(e.motion.x, e.motion.y));
-            if (mouseTouching_) input.feedTouchMove(kMouseFinger, windowToPixels(e.motion.x, e.motion.y));
+            input.feedMousePosition(windowToPixels(input, e.motion.x, e.motion.y));
+            if (mouseTouching_) input.feedTouchMove(kMouseFinger, windowToPixels(input, e.motion.x, e.motion.y));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            const eng::Vec2 at = windowToPixels(e.button.x, e.button.y);
+            const eng::Vec2 at = windowToPixels(input, e.button.x, e.button.y);
             input.feedMousePosition(at);
             // SDL numbers left 1, middle 2, right 3; the engine left 0, right 1, middle 2.
             const int button = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
@@ -78,7 +78,7 @@ void SdlInput::apply(eng::Input& input, const SDL_Event& e) {
         case SDL_FINGERUP: {
             const int slot = fingerSlot(e.tfinger.fingerId, e.type == SDL_FINGERDOWN);
             if (slot < 0) break;
-            const eng::Vec2 at = normalizedToPixels(e.tfinger.x, e.tfinger.y);
+            const eng::Vec2 at = normalizedToPixels(input, e.tfinger.x, e.tfinger.y);
             const int id = slot + 1;
             if (e.type == SDL_FINGERDOWN) input.feedTouchDown(id, at);
             else if (e.type == SDL_FINGERMOTION) input.feedTouchMove(id, at);
@@ -194,19 +194,26 @@ int SdlInput::fingerSlot(SDL_FingerID finger, bool create) {
     return static_cast<int>(fingers_.size() - 1);
 }
 
+void SdlInput::drawableSize(const eng::Input& input, int& width, int& height) const {
+    width = input.screenWidth();
+    height = input.screenHeight();
+    if (window_) SDL_GL_GetDrawableSize(window_, &width, &height);
+}
+
 // Window points (origin top-left) to drawable pixels with the origin bottom-left.
-eng::Vec2 SdlInput::windowToPixels(int x, int y) const {
-    int ww = 1, wh = 1, dw = 1, dh = 1;
-    SDL_GetWindowSize(window_, &ww, &wh);
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+eng::Vec2 SdlInput::windowToPixels(const eng::Input& input, int x, int y) const {
+    int dw = 1, dh = 1;
+    drawableSize(input, dw, dh);
+    int ww = dw, wh = dh;
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
     const float sx = static_cast<float>(dw) / static_cast<float>(std::max(ww, 1));
     const float sy = static_cast<float>(dh) / static_cast<float>(std::max(wh, 1));
     return {static_cast<float>(x) * sx, static_cast<float>(dh) - static_cast<float>(y) * sy};
 }
 
-eng::Vec2 SdlInput::normalizedToPixels(float x, float y) const {
+eng::Vec2 SdlInput::normalizedToPixels(const eng::Input& input, float x, float y) const {
     int dw = 1, dh = 1;
-    SDL_GL_GetDrawableSize(window_, &dw, &dh);
+    drawableSize(input, dw, dh);
     return {x * static_cast<float>(dw), (1.0f - y) * static_cast<float>(dh)};
 }
 

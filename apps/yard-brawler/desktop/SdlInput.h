@@ -16,6 +16,8 @@ namespace app {
 
 class SdlInput : public eng::InputBackend {
 public:
+    // Positions are scaled from the window's points to its drawable pixels; without a window
+    // they are taken as pixels of the Input state's screen.
     explicit SdlInput(SDL_Window* window);
     ~SdlInput() override;
     SdlInput(const SdlInput&) = delete;
@@ -43,8 +45,9 @@ private:
     void removePad(eng::Input& input, SDL_JoystickID id);
     Pad* findPad(SDL_JoystickID id);
     int fingerSlot(SDL_FingerID finger, bool create);
-    eng::Vec2 windowToPixels(int x, int y) const;
-    eng::Vec2 normalizedToPixels(float x, float y) const;
+    eng::Vec2 windowToPixels(const eng::Input& input, int x, int y) const;
+    eng::Vec2 normalizedToPixels(const eng::Input& input, float x, float y) const;
+    void drawableSize(const eng::Input& input, int& width, int& height) const;
 
     SDL_Window* window_;
     std::vector<SDL_Event> pending_;
