@@ -74,8 +74,9 @@ void buildBanner(eng::World& world, eng::GameObject& screen, LevelCompleteUICont
 
     banner->top = bannerElement(world, "TopBar", root, {0, 520}, {1280, 90}, BannerRed);
     banner->bottom = bannerElement(world, "BottomBar", root, {0, -520}, {1280, 90}, BannerRed);
-    banner->badge = bannerElement(world, "Badge", root, {0, 40}, {560, 150}, eng::Vec4(0.95f, 0.72f, 0.12f, 1.0f));
-    label(*fill(world, "Caption", &banner->badge->gameObject()), "LEVEL COMPLETE", 52, eng::Vec4(0.2f, 0.08f, 0.02f, 1.0f))
+    // The badge ends up at 150 above the centre, over the results panel.
+    banner->badge = bannerElement(world, "Badge", root, {0, 40}, {480, 120}, eng::Vec4(0.95f, 0.72f, 0.12f, 1.0f));
+    label(*fill(world, "Caption", &banner->badge->gameObject()), "LEVEL COMPLETE", 44, eng::Vec4(0.2f, 0.08f, 0.02f, 1.0f))
         ->fontStyle = eng::FontStyle::Bold;
     banner->badge->transform().setLocalScale(eng::Vec3(0.0f));
     banner->badge->gameObject().setActive(false);
@@ -83,7 +84,7 @@ void buildBanner(eng::World& world, eng::GameObject& screen, LevelCompleteUICont
     label(*banner->textDesc, "The yard is yours!", 30);
     banner->textDesc->gameObject().setActive(false);
     for (int i = 0; i < CompleteAnimationController::StarCount; ++i) {
-        auto* star = rect(world, "Star", root, Centre, {-120.0f + 120.0f * static_cast<float>(i), 170}, {90, 90});
+        auto* star = rect(world, "Star", root, Centre, {-120.0f + 120.0f * static_cast<float>(i), 265}, {90, 90});
         image(*star, Gold, "Star");
         star->transform().setLocalScale(eng::Vec3(3.0f));
         star->gameObject().setActive(false);
@@ -99,16 +100,17 @@ void resultRow(eng::World& world, eng::GameObject* root, const char* caption, fl
 }
 
 void buildResults(eng::World& world, eng::GameObject& screen, LevelCompleteUIController& c) {
-    auto* box = panel(world, "Results", &screen, {640, 470});
+    // Below the badge, which stays up at the top once the banner has played.
+    auto* box = rect(world, "Results", &screen, Centre, {0, -140}, {640, 400});
+    image(*box, PanelBlue, "Panel");
     eng::GameObject* root = &box->gameObject();
-    label(*rect(world, "Title", root, Centre, {0, 190}, {600, 56}), "LEVEL COMPLETE", 42, Gold)->fontStyle = eng::FontStyle::Bold;
-    resultRow(world, root, "Level reward", 120, c.enemiesPointLbl);
-    resultRow(world, root, "Pick-ups", 75, c.headShotLbl);
-    resultRow(world, root, "Health bonus", 30, c.healthlbl);
-    resultRow(world, root, "Total cash", -25, c.totalPoints);
-    actionButton(world, "Next", root, Centre, {0, -100}, {360, 64}, "NEXT LEVEL", ButtonGreen, c, "Next");
-    actionButton(world, "Replay", root, Centre, {-125, -180}, {230, 56}, "REPLAY", ButtonGrey, c, "UIClicks", "Replay");
-    actionButton(world, "Menu", root, Centre, {125, -180}, {230, 56}, "MENU", ButtonGrey, c, "UIClicks", "Menu");
+    resultRow(world, root, "Level reward", 150, c.enemiesPointLbl);
+    resultRow(world, root, "Pick-ups", 105, c.headShotLbl);
+    resultRow(world, root, "Health bonus", 60, c.healthlbl);
+    resultRow(world, root, "Total cash", 5, c.totalPoints);
+    actionButton(world, "Next", root, Centre, {0, -75}, {360, 64}, "NEXT LEVEL", ButtonGreen, c, "Next");
+    actionButton(world, "Replay", root, Centre, {-125, -152}, {230, 56}, "REPLAY", ButtonGrey, c, "UIClicks", "Replay");
+    actionButton(world, "Menu", root, Centre, {125, -152}, {230, 56}, "MENU", ButtonGrey, c, "UIClicks", "Menu");
     root->setActive(false);
     c.completeRoot = root;
     c.bottomBtns = root;

@@ -63,6 +63,10 @@ void buildCounterPanel(eng::World& world, eng::GameObject& parent, UIManager& ui
     eng::GameObject* root = &screen->gameObject();
     auto* counter = root->addComponent<CounterTextController>();
     counter->count = 3;
+    // The number itself doubles as the drop shadow of the pictures, so it goes first.
+    auto* shadow = rect(world, "Count", root, Centre, {8, 32}, {600, 220});
+    counter->counter = label(*shadow, "", 170, eng::Vec4(0.0f, 0.0f, 0.0f, 0.45f));
+    counter->counter->fontStyle = eng::FontStyle::Bold;
     // Picture i shows the number i; 0 is the call to fight.
     const char* pictures[CounterTextController::PictureCount] = {"FIGHT!", "1", "2", "3"};
     for (int i = 0; i < CounterTextController::PictureCount; ++i) {
@@ -72,8 +76,6 @@ void buildCounterPanel(eng::World& world, eng::GameObject& parent, UIManager& ui
         r->gameObject().setActive(false);
         counter->counterImage[static_cast<size_t>(i)] = &r->gameObject();
     }
-    counter->counter = label(*rect(world, "Count", root, Centre, {0, -90}, {300, 40}), "", 28,
-                             eng::Vec4(1.0f, 1.0f, 1.0f, 0.6f));
     auto* beep = root->addComponent<eng::AudioSource>();
     beep->clip = eng::AudioSystem::of(world).clip("CountdownBeep");
 }
