@@ -1,6 +1,7 @@
 #include "content/GameScene.h"
 
 #include "content/ArenaYard.h"
+#include "content/audio/FightSounds.h"
 #include "content/DataContent.h"
 #include "content/effects/FightCamera.h"
 #include "content/effects/FightEffects.h"
@@ -38,6 +39,7 @@ void buildServices(eng::World& world) {
     auto* init = world.createObject("LevelInit")->addComponent<LevelInit>();
     init->playMusic = false;
     buildFightCamera(world);
+    buildFightAudioPlayer(world);
 }
 }  // namespace
 
