@@ -21,7 +21,7 @@ using eng::KeyCode;
 using yb::UNITSTATE;
 
 constexpr float kAttackReach = 1.15f;    // m along x at which blows land
-constexpr float kLaneTolerance = 0.35f;  // m of depth the bot accepts as "in line"
+constexpr float kLaneTolerance = 0.6f;   // m of depth the bot accepts as "in line" (blows reach 1 m)
 constexpr float kPressInterval = 0.22f;  // s between presses of one chain
 constexpr float kBlockSeconds = 0.45f;   // how long a block is held against a wind-up
 constexpr float kWeaponDetour = 3.0f;    // m: a weapon this close is worth a detour
