@@ -11,10 +11,10 @@ namespace yb::content {
 
 namespace {
 
-// Seen from 6.5 m in front and 3 m above the fighter, looking down about 25 degrees.
+// Seen from 6.5 m in front and 3 m above the fighter, looking down about 15 degrees.
 constexpr float ViewDistance = 6.5f;   // m, camera z
 constexpr float ViewHeight = -3.0f;    // m: negative raises the camera above the fighter
-constexpr float ViewAngle = -40.0f;    // z of the view quaternion
+constexpr float ViewAngle = -24.0f;    // z of the view quaternion
 constexpr float GateViewOffset = 5.5f; // m: the gate sits at the edge of the picture
 constexpr float FieldOfView = 55.0f;   // degrees, vertical
 
