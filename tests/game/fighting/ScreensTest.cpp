@@ -4,6 +4,7 @@
 #include "engine/ui/Text.h"
 #include "game/fighting/CharSelection.h"
 #include "game/fighting/FPSCounter.h"
+#include "game/fighting/GameOverScrn.h"
 #include "game/fighting/GlobalPlayerData.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/UICharSelectionPortrait.h"
@@ -143,6 +144,21 @@ TEST_F(ScreensSelection, ContinueWithoutALevelToLoadIsReported) {
 }
 
 class ScreensHud : public TestWorld {};
+
+TEST_F(ScreensHud, GameOverScreenRestartsOnceOnAnAttackPress) {
+    int builds = 0;
+    world().scenes().registerScene("Game", [&builds](eng::World&) { ++builds; });
+    eng::GameObject* screen = make("GameOverScreen");
+    auto* over = screen->addComponent<GameOverScrn>();
+    frames(1);
+    InputManager::CombatInputEvent(world(), INPUTACTION::JUMP);
+    EXPECT_FALSE(over->restartInProgress);
+    InputManager::CombatInputEvent(world(), INPUTACTION::PUNCH);
+    InputManager::CombatInputEvent(world(), INPUTACTION::KICK);
+    EXPECT_TRUE(over->restartInProgress);
+    seconds(1.1f);
+    EXPECT_EQ(builds, 1);
+}
 
 TEST_F(ScreensHud, HelpPanelGoesAtOnceWithTouchControls) {
     world().app().platform = eng::RuntimePlatform::Android;
