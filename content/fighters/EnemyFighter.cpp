@@ -215,7 +215,11 @@ std::shared_ptr<eng::AnimatorController> buildEnemyAnimator(const EnemyFighterSp
         c->addAnyStateTransition(name).when(name);
     }
 
-    c->addState("Defend", 0.45f).transitionTo("Idle").afterExitTime(1.0f);
+    // Nothing else ends a block: the clip's end brings the enemy back to ready.
+    constexpr float DefendClip = 0.45f;  // s
+    eng::AnimatorState& defend = c->addState("Defend", DefendClip);
+    defend.event(DefendClip, "Ready");
+    defend.transitionTo("Idle").afterExitTime(1.0f);
     c->addState("Hit1", 0.4f).transitionTo("Idle").afterExitTime(1.0f);
     c->addState("Hit2", 0.4f).transitionTo("Idle").afterExitTime(1.0f);
     c->addState("KnockDown_Up", 0.35f);

@@ -53,6 +53,17 @@ TEST_F(EnemyModels, AnEngagedThugWalksUpAndItsClipsLandTheBlows) {
     EXPECT_FALSE(logged("no enemy AI component"));
 }
 
+TEST_F(EnemyModels, ABlockEndsWithItsClip) {
+    EnemyAI* ai = place("EnemyBlocker", {-1.0f, 0.0f, 0.0f});
+    frames(2);
+    ai->defendChance = 100.0f;
+    ai->Hit(playerBlow(3));
+    EXPECT_EQ(ai->enemyState, UNITSTATE::DEFEND);
+    EXPECT_EQ(ai->getComponent<HealthSystem>()->CurrentHp, ai->getComponent<HealthSystem>()->MaxHp);
+    seconds(0.6f);
+    EXPECT_EQ(ai->enemyState, UNITSTATE::IDLE);
+}
+
 TEST_F(EnemyModels, ScalingMakesAPlacedEnemyTougher) {
     EnemyAI* ai = place("EnemyBruiser", {-5.0f, 0.0f, 0.0f});
     const int hp = ai->getComponent<HealthSystem>()->MaxHp;
