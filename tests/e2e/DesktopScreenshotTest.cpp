@@ -286,25 +286,34 @@ TEST_F(DesktopScreenshot, OpensAtTheStartUpSceneWithoutAFight) {
 }
 
 TEST_F(DesktopScreenshot, FightShowsTheHealthBarsAndTheFightersOnTheFloor) {
-    const float fightAt = headlessMoment("] hit").value_or(12.0f) + 0.5f;
+    // A few seconds into the fight the bot is at the enemies.
+    const float fightAt = headlessMoment("fight on").value_or(8.0f) + 3.5f;
     Shot s = shoot("fight", fightAt, {"--autoplay", "--mission", "1", "--level", "1"});
     if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
     ASSERT_TRUE(s.report.is_object()) << s.output;
-    if (s.report["scene"] != "Game") GTEST_SKIP() << "the client does not reach the fight yet";
+    const std::string scene = s.report["scene"];
+    if (scene != "Game" && scene != "Arena_Yard") GTEST_SKIP() << "the client does not reach the fight yet";
     expectNotBlank(s);
 
-    // Health bars: in the top part of the screen, showing their own colour.
+    // Health bars: in the top part of the screen, the player's on the left, each in its colour.
     int bars = 0;
+    bool playerLeft = false;
     for (const json& image : s.report["images"]) {
-        const std::string name = lower(image["object"].get<std::string>() + " " + image["sprite"].get<std::string>());
-        if (name.find("health") == std::string::npos || image["fill"].get<double>() <= 0.05) continue;
+        const std::string path = lower(image["path"].get<std::string>() + " " + image["sprite"].get<std::string>());
+        const json& c = image["color"];
+        const double saturation = std::max({c[0].get<double>(), c[1].get<double>(), c[2].get<double>()}) -
+                                  std::min({c[0].get<double>(), c[1].get<double>(), c[2].get<double>()});
+        if (path.find("health") == std::string::npos || saturation < 0.3 || image["fill"].get<double>() <= 0.05) continue;
         Box b = boxOf(image["box"], s.picture);
-        if (b.y1 > s.picture.height * 0.3 || b.x1 <= b.x0) continue;
+        if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
+        EXPECT_LT(b.y1, s.picture.height * 0.3) << image["path"] << " is not at the top";
         b.x1 = b.x0 + std::max(1, static_cast<int>((b.x1 - b.x0) * image["fill"].get<double>()));
-        EXPECT_GT(shareLike(s.picture, b, image["color"]), 0.5) << "health bar " << image["object"] << " not in its colour";
+        EXPECT_GT(shareLike(s.picture, b, c), 0.5) << image["path"] << " is not in its colour";
+        if (path.find("player") != std::string::npos) playerLeft = b.x1 <= s.picture.width / 2;
         ++bars;
     }
-    EXPECT_GE(bars, 1) << "no health bar at the top of the screen";
+    EXPECT_GE(bars, 2) << "the player's and the enemy's health bars are not both shown";
+    EXPECT_TRUE(playerLeft) << "the player's health bar is not on the left";
 
     // Fighters: the player and at least one enemy on screen, standing on the floor, in their colours.
     auto visibleFighter = [&](const std::string& tag) {

@@ -24,6 +24,11 @@ namespace {
 constexpr int kDefaultFrameRate = 60;       // frames per second when the game sets none
 constexpr float kLongestRealFrame = 0.25f;  // seconds: a stall (window drag, debugger) counts as this much
 
+// F11, or Alt with Enter, switches between the window and the whole screen.
+bool isFullScreenToggle(const SDL_Keysym& k) {
+    return k.sym == SDLK_F11 || (k.sym == SDLK_RETURN && (k.mod & KMOD_ALT));
+}
+
 double nowSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
@@ -104,8 +109,15 @@ void DesktopClient::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowResized();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && isFullScreenToggle(e.key.keysym)) toggleFullScreen();
         if (input) input->take(e);
     }
+}
+
+void DesktopClient::toggleFullScreen() {
+    SDL_Window* w = window_->sdl();
+    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void DesktopClient::windowResized() {

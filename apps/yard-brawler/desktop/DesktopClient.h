@@ -30,6 +30,7 @@ private:
     void openSound();
     void pumpEvents();
     void windowResized();
+    void toggleFullScreen();
     // The window's input, while the Input state still uses it (the bot may replace it).
     SdlInput* liveInput() const;
     void drawFrame(struct FrameReport* report = nullptr);

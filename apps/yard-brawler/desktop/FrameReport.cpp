@@ -26,7 +26,7 @@ std::string FrameReport::toJson() const {
                                {"color", colorJson(i.color)}, {"fill", i.fill}});
     j["shapes"] = nlohmann::json::array();
     for (const Shape& s : shapes)
-        j["shapes"].push_back({{"object", s.object}, {"root", s.root}, {"tag", s.tag}, {"shape", s.kind},
+        j["shapes"].push_back({{"object", s.object}, {"owner", s.owner}, {"tag", s.tag}, {"shape", s.kind},
                                {"position", {s.position.x, s.position.y, s.position.z}}, {"box", boxJson(s.box)},
                                {"color", colorJson(s.color)}});
     return j.dump(1, ' ', false, nlohmann::json::error_handler_t::replace);

@@ -26,7 +26,7 @@ struct FrameReport {
         float fill = 1.0f;  // the shown part of a filled image
     };
     struct Shape {
-        std::string object, root, tag, kind;
+        std::string object, owner, tag, kind;  // owner: the nearest tagged object above, else the root
         eng::Vec3 position;  // world centre
         ScreenBox box;       // bounds of its projection, clipped to the screen
         eng::Vec4 color;

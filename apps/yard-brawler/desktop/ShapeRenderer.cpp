@@ -26,6 +26,7 @@ constexpr float kShadowMinHeight = 0.05f;   // metres: flat things on the floor 
 constexpr float kShadowAlpha = 0.38f;
 const eng::Vec3 kSunDirection = glm::normalize(eng::Vec3(0.35f, 0.85f, -0.4f));  // towards the sun
 const eng::Vec4 kNoCameraColor{0.05f, 0.06f, 0.08f, 1.0f};
+constexpr const char* kShapeNames[] = {"box", "capsule", "sphere", "cylinder", "plane"};  // as PrimitiveShape
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
@@ -243,13 +244,18 @@ void ShapeRenderer::note(const eng::RenderShape& shape, const eng::Mat4& bounds,
     x0 = std::max(x0, 0.0f), y0 = std::max(y0, 0.0f);
     x1 = std::min(x1, static_cast<float>(width)), y1 = std::min(y1, static_cast<float>(height));
     if (x1 <= x0 || y1 <= y0) return;
+    // The owner is the nearest tagged object above (a fighter under its wave system), else the root.
     const eng::GameObject& go = shape.gameObject();
+    const eng::Transform* owner = nullptr;
     const eng::Transform* root = &go.transform();
-    while (root->parent()) root = root->parent();
-    static constexpr const char* kKinds[] = {"box", "capsule", "sphere", "cylinder", "plane"};
-    report.shapes.push_back({go.name(), root->gameObject().name(), root->gameObject().tag(),
-                             kKinds[static_cast<int>(shape.shape)], eng::Vec3(bounds[3]), {x0, y0, x1 - x0, y1 - y0},
-                             shape.color});
+    for (const eng::Transform* t = root; t; t = t->parent()) {
+        if (!owner && !t->gameObject().compareTag("Untagged")) owner = t;
+        root = t;
+    }
+    if (!owner) owner = root;
+    report.shapes.push_back({go.name(), owner->gameObject().name(), owner->gameObject().tag(),
+                             kShapeNames[static_cast<int>(shape.shape)], eng::Vec3(bounds[3]),
+                             {x0, y0, x1 - x0, y1 - y0}, shape.color});
 }
 
 void ShapeRenderer::draw(eng::World& world, int width, int height, FrameReport* report) {
