@@ -55,12 +55,25 @@ void buildWalls(eng::World& world, const ArenaLayout& l, const ArenaLook& style,
     solid(world, "EndWall", root, {l.endX - WallThickness * 0.5f, h * 0.5f, midZ}, {WallThickness, h, depth});
 }
 
-void buildScenery(eng::World& world, const ZRMap& table, eng::GameObject* root) {
+std::vector<ScenerySpec> readScenery(const ZRMap& table) {
+    std::vector<ScenerySpec> out;
     for (const ZRMapRef& item : Reader::maps(table, "scenery")) {
-        auto* go = world.createObject(Reader::text(*item, "name", "Scenery"), root);
-        go->transform().setLocalPosition(Reader::vec3(*item, "pos", eng::Vec3(0.0f)));
-        look(*go, shapeNamed(Reader::text(*item, "shape", "box")), Reader::vec3(*item, "size", eng::Vec3(1.0f)),
-             Reader::color(*item, "color", eng::Vec4(0.5f, 0.5f, 0.5f, 1.0f)));
+        ScenerySpec piece;
+        piece.name = Reader::text(*item, "name", piece.name);
+        piece.shape = Reader::text(*item, "shape", piece.shape);
+        piece.pos = Reader::vec3(*item, "pos", piece.pos);
+        piece.size = Reader::vec3(*item, "size", piece.size);
+        piece.color = Reader::color(*item, "color", piece.color);
+        out.push_back(piece);
+    }
+    return out;
+}
+
+void buildScenery(eng::World& world, const std::vector<ScenerySpec>& scenery, eng::GameObject* root) {
+    for (const ScenerySpec& piece : scenery) {
+        auto* go = world.createObject(piece.name, root);
+        go->transform().setLocalPosition(piece.pos);
+        look(*go, shapeNamed(piece.shape), piece.size, piece.color);
     }
 }
 
@@ -112,6 +125,7 @@ ArenaLayout loadArenaLayout(eng::World& world) {
         look.floor = Reader::color(*item, "floor", look.floor);
         look.back = Reader::color(*item, "back", look.back);
         look.edge = Reader::color(*item, "edge", look.edge);
+        look.scenery = readScenery(*item);
         l.looks.push_back(look);
     }
     return l;
@@ -127,6 +141,7 @@ eng::GameObject* buildArenaShell(eng::World& world, const ArenaLayout& l, const 
                         floorSize);
     look(*floor, eng::PrimitiveShape::Box, floorSize, style.floor);
     buildWalls(world, l, style, root);
+    buildScenery(world, style.scenery, root);
     if (killBox) {
         auto* box = world.createObject("KillBox", root);
         box->transform().setLocalPosition({(l.startX + l.endX) * 0.5f, -l.killBoxDepth, 0.0f});
@@ -146,7 +161,7 @@ void buildArenaYard(eng::World& world) {
     const ZRMap table = Reader::readTable(world, "arena_yard.json");
     if (!world.resources().hasTemplate("Crate")) registerPickupTemplates(world);
     buildFence(world, layout, table, root);
-    buildScenery(world, table, root);
+    buildScenery(world, readScenery(table), root);
     placeProps(world, table);
 }
 

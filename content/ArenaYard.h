@@ -12,12 +12,22 @@
 
 namespace yb::content {
 
+// A piece of scenery: a shape with no collider, outside the fighting band.
+struct ScenerySpec {
+    std::string name = "Scenery";
+    std::string shape = "box";  // box, sphere, cylinder or capsule
+    eng::Vec3 pos{0.0f};
+    eng::Vec3 size{1.0f};
+    eng::Vec4 color{0.5f, 0.5f, 0.5f, 1.0f};
+};
+
 struct ArenaLook {
     int mission = 1;
     std::string name = "Back Yard";
     eng::Vec4 floor{0.36f, 0.5f, 0.27f, 1.0f};
     eng::Vec4 back{0.55f, 0.4f, 0.26f, 1.0f};
     eng::Vec4 edge{0.45f, 0.45f, 0.42f, 1.0f};
+    std::vector<ScenerySpec> scenery;
 };
 
 struct ArenaLayout {
@@ -36,7 +46,8 @@ struct ArenaLayout {
 
 ArenaLayout loadArenaLayout(eng::World& world);
 
-// The floor and the four walls of the fighting band, under `parent`; with a kill box below.
+// The floor and the four walls of the fighting band with the look's scenery, under `parent`;
+// with a kill box below.
 eng::GameObject* buildArenaShell(eng::World& world, const ArenaLayout& layout, const ArenaLook& look, bool killBox,
                                  eng::GameObject* parent = nullptr);
 

@@ -144,8 +144,8 @@ void buildGameOverScreen(eng::World& world, eng::GameObject& parent, UIManager& 
     summary->line = label(*rect(world, "Line", root, Centre, {0, 140}, {1000, 40}), "", 26);
     auto* offer = root->addComponent<SaveMeOffer>();
     offer->gameOver = handler;
-    actionButton(world, "Video", root, Centre, {-170, 40}, {320, 70}, "CONTINUE: VIDEO", ButtonGreen, *handler, "WatchVideo");
-    actionButton(world, "Cash", root, Centre, {170, 40}, {320, 70}, "CONTINUE: 500 CASH", ButtonGreen, *offer, "OpenSaveMe");
+    actionButton(world, "Video", root, Centre, {-185, 40}, {350, 70}, "CONTINUE: VIDEO", ButtonGreen, *handler, "WatchVideo");
+    actionButton(world, "Cash", root, Centre, {185, 40}, {350, 70}, "CONTINUE: 500 CASH", ButtonGreen, *offer, "OpenSaveMe");
     actionButton(world, "Replay", root, Centre, {-170, -60}, ButtonSize, "REPLAY", ButtonGrey, *handler, "UIClicks", "Replay");
     actionButton(world, "Menu", root, Centre, {170, -60}, ButtonSize, "MENU", ButtonGrey, *handler, "UIClicks", "Menu");
     buildSaveMePanel(world, *root, *offer);
