@@ -21,6 +21,7 @@ using eng::KeyCode;
 using yb::UNITSTATE;
 
 constexpr float kAttackReach = 1.15f;    // m along x at which blows land
+constexpr float kTooClose = 0.45f;       // m along x: closer than this the attack box misses
 constexpr float kLaneTolerance = 0.6f;   // m of depth the bot accepts as "in line" (blows reach 1 m)
 constexpr float kPressInterval = 0.22f;  // s between presses of one chain
 constexpr float kBlockSeconds = 0.45f;   // how long a block is held against a wind-up
@@ -140,7 +141,13 @@ void AutoplayBot::decide(Keys& keys) {
         keys.up = dz < 0.0f;
         keys.down = dz > 0.0f;
     }
-    // The Right key walks towards -x.
+    // The Right key walks towards -x. Blows land in front, so standing on top of an enemy
+    // calls for a step back first.
+    if (target && !wantPickup && std::fabs(dx) < kTooClose) {
+        keys.right = dx > 0.0f;
+        keys.left = dx <= 0.0f;
+        return;
+    }
     const bool inReach = target && !wantPickup && std::fabs(dx) < kAttackReach && std::fabs(dz) <= kLaneTolerance * 1.5f;
     if (!inReach) {
         keys.right = dx < -0.1f;

@@ -23,6 +23,9 @@ constexpr float GroundProbeInset = 0.1f;   // m the ground capsule stops short o
 constexpr float CliffProbeHeight = 0.3f;   // m above the feet the cliff ray starts
 constexpr float CliffProbeLength = 1.0f;   // m
 constexpr int MaxLiftSteps = 25;           // physics steps a knock-down may push before giving up
+constexpr int MaxFallSteps = 150;          // physics steps (3 s) a knock-down may fall: resting on another
+                                           // body or a prop edge never reads as ground, and must not
+                                           // leave the enemy flying, unhittable, for good
 constexpr float SlideRatePerSecond = 2.0f; // the landing slide lasts half a second
 constexpr float HalfChance = 0.5f;
 
@@ -326,9 +329,11 @@ eng::Routine EnemyActions::KnockDownSequence(eng::Ref<eng::GameObject> inflictor
         if (rb) rb->setVelocity({KnockbackForce * side, KnockdownUpForce, 0.0f});
         co_await eng::nextPhysicsStep();
     }
-    while (rb && rb->velocity().y >= 0.0f && !IsGrounded()) co_await eng::nextPhysicsStep();
+    int airborne = 0;
+    for (; rb && rb->velocity().y >= 0.0f && !IsGrounded() && airborne < MaxFallSteps; ++airborne)
+        co_await eng::nextPhysicsStep();
     if (animator) animator->SetAnimatorTrigger("KnockDown_Down");
-    while (!IsGrounded()) co_await eng::nextPhysicsStep();
+    for (; !IsGrounded() && airborne < MaxFallSteps; ++airborne) co_await eng::nextPhysicsStep();
 
     if (animator) {
         animator->SetAnimatorTrigger("KnockDown_End");
