@@ -331,6 +331,9 @@ void Tweens::release(uint32_t index) {
     again.items.clear();
     again.setter = nullptr;
     again.onComplete = nullptr;
+    // A freed slot may be reused by a new tween before this frame's pass: it must not stay
+    // listed as running, or the new tween would advance twice per frame.
+    std::erase(running_, index);
     free_.push_back(index);
 }
 

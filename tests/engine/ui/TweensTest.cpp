@@ -199,3 +199,18 @@ TEST_F(TweensTest, APunchShakesAndComesBackToTheStart) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TweensTest, ATweenMadeInTheSlotOfOneKilledThisFrameRunsOncePerFrame) {
+    eng::RectTransform* rt = item();
+    tweens().anchorPos(*rt, {80, 0}, 0.8f).setEase(Ease::Linear);
+    steps(3);
+    tweens().kill(rt->gameObject());
+    const float from = rt->anchoredPosition.x;
+    tweens().anchorPos(*rt, {from + 80, 0}, 0.8f).setEase(Ease::Linear);
+    steps(2);  // made between frames: two steps of 0.1 s, 10 units each
+    EXPECT_NEAR(rt->anchoredPosition.x, from + 20.0f, 1e-3f);
+}
+
+}  // namespace
