@@ -156,6 +156,18 @@ TEST_F(EnemyActionsTest, AKnockDownFliesLandsLiesAndStandsUp) {
     EXPECT_EQ(ai->enemyState, UNITSTATE::IDLE);
 }
 
+TEST_F(EnemyActionsTest, AKnockDownThatNeverFindsGroundStillEnds) {
+    EnemyAI* ai = enemyInReach();
+    ai->CollisionLayer = eng::LayerMask{};  // resting on a body or a prop edge: nothing reads as ground
+    DamageObject d = playerBlow(2);
+    d.knockDown = true;
+    ai->Hit(d);
+    seconds(1.0f);
+    EXPECT_EQ(ai->enemyState, UNITSTATE::KNOCKDOWN);
+    seconds(2.5f);
+    EXPECT_NE(ai->enemyState, UNITSTATE::KNOCKDOWN) << "the fall gives up after 3 s";
+}
+
 TEST_F(EnemyActionsTest, RandomNamesComeFromNonEmptyLines) {
     EnemyAI* ai = enemyInReach();
     EXPECT_EQ(ai->GetRandomName(), "");
