@@ -88,6 +88,7 @@ int DesktopClient::run() {
         world_.tick(dt);
         if (world_.app().quitRequested()) break;
 
+        const double drawStart = nowSeconds();
         const bool done = options_.seconds && world_.time().time() >= *options_.seconds;
         if (done && options_.screenshot) {
             if (!saveScreenshot()) return 1;
@@ -95,11 +96,14 @@ int DesktopClient::run() {
             drawFrame();
         }
         window_->swap();
-        stats_.add((nowSeconds() - frameStart) * 1000.0);
+        const double frameEnd = nowSeconds();
+        stats_.add((frameEnd - frameStart) * 1000.0);
+        drawStats_.add((frameEnd - drawStart) * 1000.0);
         if (done) break;
         pace(frameStart);
     }
-    std::fprintf(stderr, "%s\n", stats_.summary().c_str());
+    std::fprintf(stderr, "%s (drawing alone: median %.2f ms, 99th percentile %.2f ms)\n", stats_.summary().c_str(),
+                 drawStats_.quantile(0.5), drawStats_.quantile(0.99));
     return 0;
 }
 

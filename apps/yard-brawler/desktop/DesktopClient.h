@@ -43,7 +43,8 @@ private:
     std::unique_ptr<ShapeRenderer> shapes_;
     std::unique_ptr<UiPainter> ui_;
     SdlInput* input_ = nullptr;  // owned by the World's Input state
-    FrameStats stats_;
+    FrameStats stats_;      // whole frames: events, the World's tick, drawing, swap
+    FrameStats drawStats_;  // drawing and swap alone
     bool closed_ = false;
     bool soundInstalled_ = false;
 };

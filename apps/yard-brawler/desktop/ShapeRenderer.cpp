@@ -28,6 +28,8 @@ const eng::Vec3 kSunDirection = glm::normalize(eng::Vec3(0.35f, 0.85f, -0.4f)); 
 const eng::Vec4 kNoCameraColor{0.05f, 0.06f, 0.08f, 1.0f};
 constexpr const char* kShapeNames[] = {"box", "capsule", "sphere", "cylinder", "plane"};  // as PrimitiveShape
 
+// Light is worked out per vertex: software rendering pays per pixel, and the shapes are
+// simple enough that shading across a face barely shows.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -40,10 +42,14 @@ uniform mat4 uViewProj;
 uniform int uShadow;
 uniform vec3 uSunDir;
 uniform float uGround;
-out vec3 vNormal;
-out vec3 vWorld;
+uniform vec3 uCameraPos;
+uniform vec3 uFogColor;
 out vec4 vColor;
-out float vUnlit;
+const vec3 kSun = vec3(0.80, 0.76, 0.68);
+const vec3 kSky = vec3(0.52, 0.58, 0.68);
+const vec3 kBounce = vec3(0.30, 0.27, 0.24);
+const float kFogStart = 35.0;
+const float kFogEnd = 140.0;
 void main() {
     vec4 world = iModel * vec4(aPosition + vec3(0.0, aSide * iStretch, 0.0), 1.0);
     if (uShadow == 1) {
@@ -51,44 +57,29 @@ void main() {
         world.y = max(world.y, uGround);
         world.xyz -= uSunDir * ((world.y - uGround) / uSunDir.y);
         world.y = uGround + 0.005;
+        vColor = vec4(0.0);
+        gl_Position = uViewProj * world;
+        return;
     }
     // For rotation times scale the inverse transpose is the model matrix over the squared scales.
     mat3 m = mat3(iModel);
-    vNormal = m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2])));
-    vWorld = world.xyz;
-    vColor = iColor;
-    vUnlit = iUnlit;
+    vec3 n = normalize(m * (aNormal / vec3(dot(m[0], m[0]), dot(m[1], m[1]), dot(m[2], m[2]))));
+    vec3 ambient = mix(kBounce, kSky, n.y * 0.5 + 0.5);
+    vec3 lit = iColor.rgb * (ambient + kSun * max(dot(n, uSunDir), 0.0));
+    vec3 color = mix(lit, iColor.rgb, iUnlit);
+    float fog = clamp((distance(world.xyz, uCameraPos) - kFogStart) / (kFogEnd - kFogStart), 0.0, 1.0);
+    vColor = vec4(mix(color, uFogColor, fog * 0.7), iColor.a);
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
-in vec3 vNormal;
-in vec3 vWorld;
 in vec4 vColor;
-in float vUnlit;
 uniform int uShadow;
-uniform vec3 uSunDir;
-uniform vec3 uCameraPos;
-uniform vec3 uFogColor;
 uniform float uShadowAlpha;
 out vec4 fragColor;
-const vec3 kSun = vec3(0.80, 0.76, 0.68);
-const vec3 kSky = vec3(0.52, 0.58, 0.68);
-const vec3 kBounce = vec3(0.30, 0.27, 0.24);
-const float kFogStart = 35.0;
-const float kFogEnd = 140.0;
 void main() {
-    if (uShadow == 1) {
-        fragColor = vec4(0.0, 0.0, 0.02, uShadowAlpha);
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    vec3 ambient = mix(kBounce, kSky, n.y * 0.5 + 0.5);
-    vec3 lit = vColor.rgb * (ambient + kSun * max(dot(n, uSunDir), 0.0));
-    vec3 color = mix(lit, vColor.rgb, vUnlit);
-    float fog = clamp((distance(vWorld, uCameraPos) - kFogStart) / (kFogEnd - kFogStart), 0.0, 1.0);
-    fragColor = vec4(mix(color, uFogColor, fog * 0.7), vColor.a);
+    fragColor = uShadow == 1 ? vec4(0.0, 0.0, 0.02, uShadowAlpha) : vColor;
 }
 )";
 
@@ -306,11 +297,22 @@ void ShapeRenderer::draw(eng::World& world, int width, int height, FrameReport* 
     glDisable(GL_DEPTH_TEST);
 }
 
+// Smaller shapes first, so the big floor and walls drawn last skip the pixels already covered.
+void ShapeRenderer::sortBySize() {
+    auto size = [](const Instance& i) {
+        return glm::dot(eng::Vec3(i.model[0]), eng::Vec3(i.model[0])) + glm::dot(eng::Vec3(i.model[1]), eng::Vec3(i.model[1])) +
+               glm::dot(eng::Vec3(i.model[2]), eng::Vec3(i.model[2]));
+    };
+    for (auto& list : opaque_)
+        std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) { return size(a) < size(b); });
+}
+
 void ShapeRenderer::drawOpaque() {
+    sortBySize();
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glUniform1i(uShadow_, 0);
-    for (int m = 0; m < MeshCount; ++m) {
+    for (int m : OpaqueOrder) {
         const auto& list = opaque_[static_cast<size_t>(m)];
         if (list.empty()) continue;
         const GpuMesh& gpu = meshes_[static_cast<size_t>(m)];

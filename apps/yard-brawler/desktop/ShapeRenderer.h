@@ -34,6 +34,8 @@ public:
 
 private:
     enum Mesh { MeshBox, MeshSphere, MeshCylinder, MeshPlane, MeshCapsule, MeshCount };
+    // Fighters (capsules, balls) before props and the arena's boxes and planes.
+    static constexpr Mesh OpaqueOrder[MeshCount] = {MeshCapsule, MeshSphere, MeshCylinder, MeshBox, MeshPlane};
     struct Instance {
         eng::Mat4 model;
         eng::Vec4 color;
@@ -57,6 +59,7 @@ private:
     void add(Mesh mesh, const eng::Mat4& model, const eng::RenderShape& shape, const eng::Mat4& view,
              float stretch = 0.0f);
     void pointInstances(const GpuMesh& gpu, unsigned buffer, size_t firstInstance) const;
+    void sortBySize();
     void drawOpaque();
     void drawShadows();
     void drawSeeThrough();
