@@ -1,0 +1,105 @@
+// The headless program end to end: the bot plays real stages through the keyboard, the wallet
+// and the progress outlive the run, and a lost stage ends cleanly.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Outcome {
+    int status = -1;
+    std::string out;
+};
+
+class HeadlessRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* build = std::getenv("YB_BUILD_DIR");
+        if (build) program_ = fs::path(build) / "yard-brawler";
+        if (program_.empty() || access(program_.c_str(), X_OK) != 0) GTEST_SKIP() << "yard-brawler is not built";
+        data_ = fs::temp_directory_path() /
+                ("yb-e2e-" + std::to_string(getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(data_);
+    }
+    void TearDown() override {
+        if (!data_.empty()) fs::remove_all(data_);
+    }
+    // Runs the program with these arguments and the test's data folder; standard output is kept.
+    Outcome launch(const std::string& args) {
+        std::string cmd = program_.string() + " --headless --data-dir '" + data_.string() + "' " + args + " 2>/dev/null";
+        Outcome r;
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return r;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
+        int st = pclose(p);
+        r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+        return r;
+    }
+    static bool has(const Outcome& r, const std::string& fragment) { return r.out.find(fragment) != std::string::npos; }
+
+    fs::path program_;
+    fs::path data_;
+};
+
+TEST_F(HeadlessRun, BotWinsTheFirstLevelWithinTheClockAndTheNextRunSeesTheRewards) {
+    Outcome first = launch("--autoplay --mission 1 --level 1 --report '" + (data_ / "report.json").string() + "'");
+    ASSERT_EQ(first.status, 0) << first.out;
+    EXPECT_TRUE(has(first, "scene loaded: Game"));
+    EXPECT_TRUE(has(first, "screen shown: Level Complete")) << first.out;
+    EXPECT_TRUE(has(first, "level over: won"));
+    EXPECT_TRUE(has(first, "progress stored: 1_2"));
+    EXPECT_FALSE(has(first, "clock at the end: 00 : 00")) << "won within the clock";
+
+    std::ifstream reportFile(data_ / "report.json");
+    std::stringstream report;
+    report << reportFile.rdbuf();
+    EXPECT_NE(report.str().find("\"outcome\": \"won\""), std::string::npos) << report.str();
+    EXPECT_NE(report.str().find("\"progress\": \"1_2\""), std::string::npos);
+
+    Outcome second = launch("--seconds 0");
+    ASSERT_EQ(second.status, 0);
+    EXPECT_TRUE(has(second, "stored progress: 1_2")) << second.out;
+
+    eng::Log log;
+    auto prefs = eng::openSqlitePrefs(data_ / "prefs.db", log);
+    EXPECT_GT(prefs->getInt("TotalCash", 0), 0);
+    EXPECT_GT(prefs->getInt("TotalXP", 0), 0);
+}
+
+TEST_F(HeadlessRun, BotLosesTheHardestStageWithoutACrash) {
+    Outcome r = launch("--autoplay --mission 3 --level 22");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_TRUE(has(r, "level over: lost") || has(r, "level over: out of time")) << r.out;
+    EXPECT_FALSE(has(r, "progress stored"));
+}
+
+TEST_F(HeadlessRun, WithoutTheBotNobodyWinsTheLevel) {
+    Outcome r = launch("--mission 1 --level 1");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_TRUE(has(r, "level over: ")) << r.out;
+    EXPECT_FALSE(has(r, "level over: won"));
+}
+
+TEST_F(HeadlessRun, BadOptionsAreRefusedWithUsage) {
+    Outcome r = launch("--mission 4 --level 1");
+    EXPECT_EQ(r.status, 2);
+    Outcome help = launch("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_TRUE(has(help, "--autoplay"));
+}
+
+}  // namespace
