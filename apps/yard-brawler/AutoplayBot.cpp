@@ -74,7 +74,7 @@ void AutoplayBot::attack(float distance, bool targetDown) {
         input().tap(chainStep_++ % 2 ? KeyCode::X : KeyCode::Z);  // ground punch and kick
         return;
     }
-    // Three punches, a kick, now and then a jump kick from a little further out.
+    // Three punches, a kick, a power punch, now and then a jump kick from a little further out.
     const int step = chainStep_++ % 6;
     if (step == 5 && distance > 0.6f * kAttackReach) {
         input().tap(KeyCode::Space);
@@ -87,7 +87,7 @@ void AutoplayBot::attack(float distance, bool targetDown) {
         chainStep_ = 0;
         return;
     }
-    input().tap(step == 3 || step == 4 ? KeyCode::X : KeyCode::Z);
+    input().tap(step == 3 ? KeyCode::X : step == 4 ? KeyCode::V : KeyCode::Z);
 }
 
 void AutoplayBot::decide(Keys& keys) {

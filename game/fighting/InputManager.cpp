@@ -55,6 +55,7 @@ void InputManager::keyboardInput() {
     if (in.getKeyDown(PunchKey)) CombatInputEvent(world(), INPUTACTION::PUNCH);
     if (in.getKeyDown(KickKey)) CombatInputEvent(world(), INPUTACTION::KICK);
     if (in.getKeyDown(JumpKey)) CombatInputEvent(world(), INPUTACTION::JUMP);
+    if (in.getKeyDown(PowerPunchKey)) CombatInputEvent(world(), INPUTACTION::POWERPUNCH1);
     OnDefendButtonPress(world(), in.getKey(DefendKey));
 }
 
@@ -68,6 +69,7 @@ void InputManager::joypadInput() {
     InputEvent(world(), dir);
     if (in.getKeyDown(JoypadPunch)) CombatInputEvent(world(), INPUTACTION::PUNCH);
     if (in.getKeyDown(JoypadKick)) CombatInputEvent(world(), INPUTACTION::KICK);
+    if (in.getKeyDown(JoypadPowerPunch)) CombatInputEvent(world(), INPUTACTION::POWERPUNCH1);
     // Held, not pressed: the jump ignores repeats while airborne.
     if (in.getKey(JoypadJump)) CombatInputEvent(world(), INPUTACTION::JUMP);
     const bool padDefend = in.getKey(JoypadDefend);

@@ -45,10 +45,13 @@ public:
     eng::KeyCode KickKey = eng::KeyCode::X;
     eng::KeyCode DefendKey = eng::KeyCode::C;
     eng::KeyCode JumpKey = eng::KeyCode::Space;
+    // A desktop keyboard and pad have no on-screen power punch button, so they get a key of their own.
+    eng::KeyCode PowerPunchKey = eng::KeyCode::V;
     eng::KeyCode JoypadPunch = eng::joystickButton(2);
     eng::KeyCode JoypadKick = eng::joystickButton(3);
     eng::KeyCode JoypadDefend = eng::joystickButton(1);
     eng::KeyCode JoypadJump = eng::joystickButton(0);
+    eng::KeyCode JoypadPowerPunch = eng::joystickButton(5);  // right shoulder
 
     eng::Ref<UIManager> _UIManager;
     eng::Vec2 dir{0.0f};  // written by the keys, the pad or the on-screen stick

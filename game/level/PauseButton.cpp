@@ -18,6 +18,10 @@ bool PauseButton::fightIsOn() const {
     return !ui || !ui->isShown("Level Complete");
 }
 
+namespace {
+const eng::KeyCode kPadStart = eng::joystickButton(7);
+}  // namespace
+
 void PauseButton::Pause() {
     auto* ui = UIManager::find(world());
     if (!ui || ui->isShown("Pause Screen") || !fightIsOn()) return;
@@ -27,7 +31,9 @@ void PauseButton::Pause() {
 
 void PauseButton::update() {
     const auto& input = eng::Input::of(world());
-    if (!input.getKeyDown(eng::KeyCode::Escape) && !input.getKeyDown(eng::KeyCode::P)) return;
+    if (!input.getKeyDown(eng::KeyCode::Escape) && !input.getKeyDown(eng::KeyCode::P) &&
+        !input.getKeyDown(kPadStart))
+        return;
     if (auto* pause = world().findObjectOfType<PauseUI>()) {
         pause->Resume();
         return;

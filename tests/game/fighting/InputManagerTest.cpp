@@ -121,6 +121,10 @@ TEST_F(InputManagerTest, KeyPressesRaiseOneActionEachAndDefendIsHeld) {
     frames(2);
     EXPECT_EQ(actionsOf(INPUTACTION::KICK), 1);
     EXPECT_EQ(actionsOf(INPUTACTION::JUMP), 1);
+    script().tap(KeyCode::V);  // the desktop's power punch key
+    script().tap(eng::joystickButton(5));
+    frames(2);
+    EXPECT_EQ(actionsOf(INPUTACTION::POWERPUNCH1), 2);
 }
 
 TEST_F(InputManagerTest, HeldPadJumpRaisesJumpEveryFrame) {
