@@ -115,6 +115,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;    // waiting in the World's start list
     bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
     bool destroyedCalled_ = false;
     uint8_t skip_ = 0;

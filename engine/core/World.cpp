@@ -182,6 +182,27 @@ bool World::visible(const Component& c, bool includeInactive) const {
     return includeInactive || (c.owner_->activeInHierarchy_ && c.enabled_);
 }
 
+// ---- Queries by type -------------------------------------------------------------------------------
+const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cast)(Component*)) const {
+    for (const auto& q : typeQueries_)
+        if (q->type == &type) return *q;
+    auto q = std::make_unique<TypeQuery>(TypeQuery{&type, cast, {}});
+    for (Component* c : components_)
+        if (void* t = cast(c)) q->found.emplace_back(c, t);
+    typeQueries_.push_back(std::move(q));
+    return *typeQueries_.back();
+}
+
+void World::forgetInTypeQueries(const Component* c) {
+    for (auto& q : typeQueries_) std::erase_if(q->found, [c](const auto& e) { return e.first == c; });
+}
+
+// Drops the components whose slots were freed; they are still in memory when this runs.
+void World::pruneTypeQueries() {
+    for (auto& q : typeQueries_)
+        std::erase_if(q->found, [this](const auto& e) { return resolve(e.first->handle_) != e.first; });
+}
+
 GameObject* World::find(std::string_view name) const {
     auto slash = name.find('/');
     if (slash != std::string_view::npos) {
@@ -221,8 +242,10 @@ void World::attachComponent(GameObject& go, Component& c) {
     c.owner_ = &go;
     allocSlot(&c);
     components_.push_back(&c);
+    for (auto& q : typeQueries_)
+        if (void* t = q->cast(&c)) q->found.emplace_back(&c, t);
     c.registerCalls();
-    pendingStart_.push_back({&c, c.handle_});
+    queueStart(c);
     listsDirty_ = true;
     if (batchDepth_ > 0) pendingAwake_.push_back({&c, c.handle_});
     else if (go.activeInHierarchy_) activateComponent(c);
@@ -249,8 +272,15 @@ void World::activateComponent(Component& c) {
     if (c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy_ && !c.destroyedCalled_) {
         c.enabledCalled_ = true;
         listsDirty_ = true;
+        queueStart(c);
         c.onEnable();
     }
+}
+
+void World::queueStart(Component& c) {
+    if (c.started_ || c.startQueued_) return;
+    c.startQueued_ = true;
+    pendingStart_.push_back({&c, c.handle_});
 }
 
 void World::deactivateComponent(Component& c) {
@@ -313,12 +343,11 @@ void World::runStarts() {
     for (size_t i = 0; i < startScratch_.size(); ++i) {
         auto [c, h] = startScratch_[i];
         if (resolve(h) != c || c->destroying_ || c->started_) continue;
-        if (c->awoken_ && c->isActiveAndEnabled()) {
-            c->started_ = true;
-            c->start();
-        } else {
-            pendingStart_.push_back({c, h});
-        }
+        c->startQueued_ = false;
+        // Not active and enabled yet: its next onEnable queues it again.
+        if (!c->awoken_ || !c->isActiveAndEnabled()) continue;
+        c->started_ = true;
+        c->start();
     }
 }
 
@@ -526,6 +555,7 @@ void World::processDestroys() {
     }
     if (!removedAny) return;
     std::erase_if(components_, [this](Component* c) { return resolve(c->handle_) != c; });
+    pruneTypeQueries();
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& g) { return resolve(g->handle_) != g.get(); });
     listsDirty_ = true;
 }
@@ -574,6 +604,7 @@ void World::destroyComponentNow(Component& c) {
     }
     freeSlot(c.handle_);
     std::erase(components_, &c);
+    forgetInTypeQueries(&c);
     auto& list = c.owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });
     if (it != list.end()) list.erase(it);  // deletes c

@@ -68,18 +68,32 @@ public:
     GameObject* find(std::string_view name) const;  // active objects; "a/b" finds child b of root a
     GameObject* findWithTag(std::string_view tag) const;
     std::vector<GameObject*> findGameObjectsWithTag(std::string_view tag) const;
+    // Queries by type keep one list per type asked for, updated as components come and go, so
+    // a query walks only the components of that type (in creation order) instead of all of them.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) return t;
+        for (const auto& [c, cast] : typeQuery(typeid(T), &castTo<T>).found)
+            if (visible(*c, includeInactive)) return static_cast<T*>(cast);
         return nullptr;
     }
     template <class T>
     std::vector<T*> findObjectsOfType(bool includeInactive = false) const {
         std::vector<T*> out;
-        for (Component* c : components_)
-            if (auto* t = dynamic_cast<T*>(c); t && visible(*c, includeInactive)) out.push_back(t);
+        findObjectsOfType(out, includeInactive);
         return out;
+    }
+    // The same into a buffer the caller keeps, so a query made every frame allocates nothing.
+    template <class T>
+    void findObjectsOfType(std::vector<T*>& out, bool includeInactive = false) const {
+        out.clear();
+        forEachObjectOfType<T>([&out](T* t) { out.push_back(t); }, includeInactive);
+    }
+    // Calls f(T*) for each one in creation order; f must not create or destroy components.
+    template <class T, class F>
+    void forEachObjectOfType(F&& f, bool includeInactive = false) const {
+        const auto& found = typeQuery(typeid(T), &castTo<T>).found;
+        for (size_t i = 0; i < found.size(); ++i)
+            if (visible(*found[i].first, includeInactive)) f(static_cast<T*>(found[i].second));
     }
     size_t objectCount() const { return objects_.size(); }
     size_t componentCount() const { return components_.size(); }
@@ -191,6 +205,20 @@ private:
         double due;
     };
 
+    // The live components of one type, each with its pointer cast to that type.
+    struct TypeQuery {
+        const std::type_info* type;
+        void* (*cast)(Component*);
+        std::vector<std::pair<Component*, void*>> found;
+    };
+    template <class T>
+    static void* castTo(Component* c) {
+        return dynamic_cast<T*>(c);
+    }
+    const TypeQuery& typeQuery(const std::type_info& type, void* (*cast)(Component*)) const;
+    void forgetInTypeQueries(const Component* c);
+    void pruneTypeQueries();
+
     ObjectHandle allocSlot(Object* o);
     void freeSlot(ObjectHandle h);
     bool visible(const Component& c, bool includeInactive) const;
@@ -206,6 +234,7 @@ private:
     void flushPendingAwake();
     void markListsDirty() { listsDirty_ = true; }
     void rebuildLists();
+    void queueStart(Component& c);  // start() at the next start pass, once active and enabled
     void runStarts();
 
     // Routines and scheduled calls.
@@ -242,6 +271,7 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
+    mutable std::vector<std::unique_ptr<TypeQuery>> typeQueries_;  // boxed: references outlive growth
     std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingStart_;
     std::vector<Component*> updateList_, fixedList_, lateList_;

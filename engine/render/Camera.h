@@ -25,8 +25,9 @@ public:
     // The active, enabled main camera with the highest depth; null when the scene has none.
     static Camera* main(const World& world) {
         Camera* best = nullptr;
-        for (Camera* c : world.findObjectsOfType<Camera>())
+        world.forEachObjectOfType<Camera>([&best](Camera* c) {
             if (c->mainCamera && c->enabled() && (!best || c->depth > best->depth)) best = c;
+        });
         return best;
     }
 
