@@ -2,6 +2,7 @@
 
 #include "content/ArenaYard.h"
 #include "content/GameScene.h"
+#include "content/MainMenuScene.h"
 #include "content/StartupScene.h"
 #include "game/core/Timeline.h"
 
@@ -9,8 +10,7 @@ namespace yb::content {
 
 namespace {
 
-// The menu scenes are plain for now: the start-up flow and the level-end buttons open them.
-void buildMainMenu(eng::World& world) { world.createObject("MainMenu"); }
+// The store has no screen of its own yet.
 void buildStore(eng::World& world) { world.createObject("Store"); }
 
 }  // namespace
@@ -18,7 +18,7 @@ void buildStore(eng::World& world) { world.createObject("Store"); }
 void registerScenes(eng::World& world) {
     auto& scenes = world.scenes();
     scenes.registerScene("Startup", buildStartupScene);
-    scenes.registerScene("MainMenuNew", buildMainMenu);
+    scenes.registerScene("MainMenuNew", buildMainMenuScene);
     scenes.registerAlias("MainMenu", "MainMenuNew");
     scenes.registerScene("Game", buildGameScene);
     scenes.registerScene("Arena_Yard", buildArenaYard);

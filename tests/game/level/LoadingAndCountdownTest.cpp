@@ -80,8 +80,12 @@ TEST_F(LoadingTypewriter, TypesOneLetterEveryFiftyMillisecondsAfterTheDelay) {
     for (int f = 0; f < 60; ++f) {
         frames(1);
         if (seen.empty() || seen.back() != shown(t)) seen.push_back(shown(t));
-        if (f == 16) EXPECT_EQ(shown(t), "<hidden>");  // 0.28 s
-        if (f == 29) EXPECT_EQ(shown(t), "Fight");     // 0.5 s
+        if (f == 16) {
+            EXPECT_EQ(shown(t), "<hidden>");  // 0.28 s
+        }
+        if (f == 29) {
+            EXPECT_EQ(shown(t), "Fight");  // 0.5 s
+        }
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"<hidden>", "F", "Fi", "Fig", "Figh", "Fight"}));
 }
