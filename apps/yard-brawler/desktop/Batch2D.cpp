@@ -71,65 +71,79 @@ void Batch2D::begin(int width, int height) {
     width_ = width;
     height_ = height;
     texture_ = white_;
+    clipping_ = false;
     vertices_.clear();
-    glViewport(0, 0, width, height);
+    commands_.clear();
+}
+
+// Uploads the frame's triangles once, then draws them command by command.
+void Batch2D::end() {
+    if (vertices_.empty()) return;
+    glViewport(0, 0, width_, height_);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     program_.use();
-    glUniform2f(uScreen_, static_cast<float>(width), static_cast<float>(height));
+    glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
-}
-
-void Batch2D::end() {
-    flush();
-    clearClip();
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    for (const Command& c : commands_) {
+        if (c.count == 0) continue;
+        if (c.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(c.clipX, c.clipY, c.clipW, c.clipH);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glBindTexture(GL_TEXTURE_2D, c.texture);
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
+    }
+    glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
 
-void Batch2D::setTexture(unsigned texture) {
-    if (texture == 0) texture = white_;
-    if (texture == texture_) return;
-    flush();
-    texture_ = texture;
+// The command the next triangles join: a new one whenever texture or clip changed.
+Batch2D::Command& Batch2D::current() {
+    if (!commands_.empty()) {
+        Command& last = commands_.back();
+        const bool sameClip = last.clip == clipping_ &&
+                              (!clipping_ || (last.clipX == clip_[0] && last.clipY == clip_[1] && last.clipW == clip_[2] &&
+                                              last.clipH == clip_[3]));
+        if (last.texture == texture_ && sameClip) return last;
+    }
+    commands_.push_back({texture_, clipping_, clip_[0], clip_[1], clip_[2], clip_[3], vertices_.size(), 0});
+    return commands_.back();
 }
+
+void Batch2D::setTexture(unsigned texture) { texture_ = texture == 0 ? white_ : texture; }
 
 void Batch2D::setClip(float x, float y, float width, float height) {
-    flush();
     clipping_ = true;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(static_cast<GLint>(std::floor(x)), static_cast<GLint>(std::floor(y)),
-              static_cast<GLsizei>(std::max(std::ceil(width), 0.0f)), static_cast<GLsizei>(std::max(std::ceil(height), 0.0f)));
+    clip_[0] = static_cast<int>(std::floor(x));
+    clip_[1] = static_cast<int>(std::floor(y));
+    clip_[2] = static_cast<int>(std::max(std::ceil(width), 0.0f));
+    clip_[3] = static_cast<int>(std::max(std::ceil(height), 0.0f));
 }
 
-void Batch2D::clearClip() {
-    if (!clipping_) return;
-    flush();
-    clipping_ = false;
-    glDisable(GL_SCISSOR_TEST);
-}
+void Batch2D::clearClip() { clipping_ = false; }
 
 void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& c) {
     const Vertex a{x, y, u0, v0, c.r, c.g, c.b, c.a};
     const Vertex b{x + w, y, u1, v0, c.r, c.g, c.b, c.a};
     const Vertex d{x + w, y + h, u1, v1, c.r, c.g, c.b, c.a};
     const Vertex e{x, y + h, u0, v1, c.r, c.g, c.b, c.a};
+    current().count += 6;
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
-void Batch2D::triangle(const Vertex& a, const Vertex& b, const Vertex& c) { vertices_.insert(vertices_.end(), {a, b, c}); }
-
-void Batch2D::flush() {
-    if (vertices_.empty()) return;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(),
-                 GL_STREAM_DRAW);
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    vertices_.clear();
+void Batch2D::triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
+    current().count += 3;
+    vertices_.insert(vertices_.end(), {a, b, c});
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
-// Batched 2D drawing in window pixels (origin bottom-left, y up): textured, tinted triangles,
-// flushed whenever the texture or the clip rectangle changes. Textures hold colour
-// premultiplied by alpha; vertex colours are plain.
+// Batched 2D drawing in window pixels (origin bottom-left, y up): textured, tinted triangles.
+// A frame's triangles go up in one buffer at end(), then run as one draw per change of
+// texture or clip rectangle. Textures hold colour premultiplied by alpha; vertex colours are plain.
 #include <string>
 #include <vector>
 
@@ -38,15 +38,23 @@ public:
     unsigned whiteTexture() const { return white_; }
 
 private:
-    void flush();
+    struct Command {
+        unsigned texture;
+        bool clip;
+        int clipX, clipY, clipW, clipH;
+        size_t first, count;  // vertices
+    };
+    Command& current();
 
     GlProgram program_;
     int uScreen_ = -1;
     unsigned vao_ = 0, buffer_ = 0, white_ = 0;
     unsigned texture_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<Command> commands_;
     int width_ = 0, height_ = 0;
     bool clipping_ = false;
+    int clip_[4] = {};
 };
 
 }  // namespace app

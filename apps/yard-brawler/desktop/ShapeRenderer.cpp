@@ -103,9 +103,8 @@ ShapeRenderer::~ShapeRenderer() {
         glDeleteVertexArrays(1, &g.vao);
         glDeleteBuffers(1, &g.vertexBuffer);
         glDeleteBuffers(1, &g.indexBuffer);
-        glDeleteBuffers(1, &g.instanceBuffer);
     }
-    glDeleteBuffers(1, &seeThroughBuffer_);
+    glDeleteBuffers(1, &frameBuffer_);
 }
 
 bool ShapeRenderer::init(std::string& error) {
@@ -117,12 +116,12 @@ bool ShapeRenderer::init(std::string& error) {
     uCameraPos_ = program_.uniform("uCameraPos");
     uFogColor_ = program_.uniform("uFogColor");
     uShadowAlpha_ = program_.uniform("uShadowAlpha");
+    glGenBuffers(1, &frameBuffer_);
     upload(meshes_[MeshBox], PrimitiveMesh::box());
     upload(meshes_[MeshSphere], PrimitiveMesh::sphere(kSphereSlices, kSphereStacks));
     upload(meshes_[MeshCylinder], PrimitiveMesh::cylinder(kCylinderSlices));
     upload(meshes_[MeshPlane], PrimitiveMesh::plane());
     upload(meshes_[MeshCapsule], PrimitiveMesh::capsule(kCylinderSlices, kCapsuleStacksPerHalf));
-    glGenBuffers(1, &seeThroughBuffer_);
     return true;
 }
 
@@ -130,7 +129,6 @@ void ShapeRenderer::upload(GpuMesh& gpu, const PrimitiveMesh& mesh) {
     glGenVertexArrays(1, &gpu.vao);
     glGenBuffers(1, &gpu.vertexBuffer);
     glGenBuffers(1, &gpu.indexBuffer);
-    glGenBuffers(1, &gpu.instanceBuffer);
     glBindVertexArray(gpu.vao);
     glBindBuffer(GL_ARRAY_BUFFER, gpu.vertexBuffer);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)), mesh.vertices.data(),
@@ -150,7 +148,7 @@ void ShapeRenderer::upload(GpuMesh& gpu, const PrimitiveMesh& mesh) {
         glEnableVertexAttribArray(loc);
         glVertexAttribDivisor(loc, 1);
     }
-    pointInstances(gpu, gpu.instanceBuffer, 0);
+    pointInstances(gpu, frameBuffer_, 0);
     glBindVertexArray(0);
 }
 
@@ -288,6 +286,7 @@ void ShapeRenderer::draw(eng::World& world, int width, int height, FrameReport* 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
+    uploadFrame();
     drawOpaque();
     drawShadows();
     drawSeeThrough();
@@ -307,20 +306,37 @@ void ShapeRenderer::sortBySize() {
         std::sort(list.begin(), list.end(), [&](const Instance& a, const Instance& b) { return size(a) < size(b); });
 }
 
-void ShapeRenderer::drawOpaque() {
+// All of the frame's instances go up in one buffer: software OpenGL renders what is queued
+// whenever a buffer that queued draws read is rewritten, so one upload per frame saves whole passes.
+void ShapeRenderer::uploadFrame() {
     sortBySize();
+    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
+                     [](const SeeThrough& a, const SeeThrough& b) { return a.depth > b.depth; });
+    frame_.clear();
+    for (int m = 0; m < MeshCount; ++m) {
+        opaqueFirst_[static_cast<size_t>(m)] = frame_.size();
+        frame_.insert(frame_.end(), opaque_[static_cast<size_t>(m)].begin(), opaque_[static_cast<size_t>(m)].end());
+        casterFirst_[static_cast<size_t>(m)] = frame_.size();
+        frame_.insert(frame_.end(), casters_[static_cast<size_t>(m)].begin(), casters_[static_cast<size_t>(m)].end());
+    }
+    seeThroughFirst_ = frame_.size();
+    for (const SeeThrough& st : seeThrough_) frame_.push_back(st.instance);
+    glBindBuffer(GL_ARRAY_BUFFER, frameBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(frame_.size() * sizeof(Instance)), frame_.data(), GL_STREAM_DRAW);
+}
+
+void ShapeRenderer::drawInstances(Mesh mesh, size_t first, size_t count) const {
+    if (count == 0) return;
+    const GpuMesh& gpu = meshes_[mesh];
+    pointInstances(gpu, frameBuffer_, first);
+    glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(count));
+}
+
+void ShapeRenderer::drawOpaque() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     glUniform1i(uShadow_, 0);
-    for (int m : OpaqueOrder) {
-        const auto& list = opaque_[static_cast<size_t>(m)];
-        if (list.empty()) continue;
-        const GpuMesh& gpu = meshes_[static_cast<size_t>(m)];
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
-        pointInstances(gpu, gpu.instanceBuffer, 0);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(list.size()));
-    }
+    for (Mesh m : OpaqueOrder) drawInstances(m, opaqueFirst_[m], opaque_[m].size());
 }
 
 // Every caster flattened onto the ground; the stencil lets each pixel darken only once.
@@ -335,15 +351,7 @@ void ShapeRenderer::drawShadows() {
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
     glUniform1i(uShadow_, 1);
-    for (int m = 0; m < MeshCount; ++m) {
-        const auto& list = casters_[static_cast<size_t>(m)];
-        if (list.empty()) continue;
-        const GpuMesh& gpu = meshes_[static_cast<size_t>(m)];
-        glBindBuffer(GL_ARRAY_BUFFER, gpu.instanceBuffer);
-        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(list.size() * sizeof(Instance)), list.data(), GL_STREAM_DRAW);
-        pointInstances(gpu, gpu.instanceBuffer, 0);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(list.size()));
-    }
+    for (int m = 0; m < MeshCount; ++m) drawInstances(static_cast<Mesh>(m), casterFirst_[m], casters_[m].size());
     glUniform1i(uShadow_, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
@@ -353,22 +361,13 @@ void ShapeRenderer::drawShadows() {
 // See-through shapes (fading effects) far to near, consecutive ones of a mesh in one draw.
 void ShapeRenderer::drawSeeThrough() {
     if (seeThrough_.empty()) return;
-    std::stable_sort(seeThrough_.begin(), seeThrough_.end(),
-                     [](const SeeThrough& a, const SeeThrough& b) { return a.depth > b.depth; });
-    seeThroughInstances_.clear();
-    for (const SeeThrough& s : seeThrough_) seeThroughInstances_.push_back(s.instance);
-    glBindBuffer(GL_ARRAY_BUFFER, seeThroughBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(seeThroughInstances_.size() * sizeof(Instance)),
-                 seeThroughInstances_.data(), GL_STREAM_DRAW);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     for (size_t first = 0; first < seeThrough_.size();) {
         size_t end = first + 1;
         while (end < seeThrough_.size() && seeThrough_[end].mesh == seeThrough_[first].mesh) ++end;
-        const GpuMesh& gpu = meshes_[seeThrough_[first].mesh];
-        pointInstances(gpu, seeThroughBuffer_, first);
-        glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_SHORT, nullptr, static_cast<GLsizei>(end - first));
+        drawInstances(seeThrough_[first].mesh, seeThroughFirst_ + first, end - first);
         first = end;
     }
     glDepthMask(GL_TRUE);

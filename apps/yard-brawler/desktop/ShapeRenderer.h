@@ -48,7 +48,7 @@ private:
         Instance instance;
     };
     struct GpuMesh {
-        unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0, instanceBuffer = 0;
+        unsigned vao = 0, vertexBuffer = 0, indexBuffer = 0;
         int indexCount = 0;
     };
 
@@ -60,6 +60,8 @@ private:
              float stretch = 0.0f);
     void pointInstances(const GpuMesh& gpu, unsigned buffer, size_t firstInstance) const;
     void sortBySize();
+    void uploadFrame();
+    void drawInstances(Mesh mesh, size_t first, size_t count) const;
     void drawOpaque();
     void drawShadows();
     void drawSeeThrough();
@@ -68,11 +70,13 @@ private:
     int uViewProj_ = -1, uShadow_ = -1, uSunDir_ = -1, uGround_ = -1, uCameraPos_ = -1, uFogColor_ = -1,
         uShadowAlpha_ = -1;
     std::array<GpuMesh, MeshCount> meshes_{};
-    unsigned seeThroughBuffer_ = 0;
+    unsigned frameBuffer_ = 0;  // every instance of the frame, in the order below
     std::array<std::vector<Instance>, MeshCount> opaque_;
     std::array<std::vector<Instance>, MeshCount> casters_;
     std::vector<SeeThrough> seeThrough_;
-    std::vector<Instance> seeThroughInstances_;
+    std::vector<Instance> frame_;
+    std::array<size_t, MeshCount> opaqueFirst_{}, casterFirst_{};
+    size_t seeThroughFirst_ = 0;
     size_t shapesDrawn_ = 0;
 };
 
