@@ -32,6 +32,7 @@ void BM_FightFrame(benchmark::State& state) {
         times.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["fighters"] = rig.fighters();
+    state.counters["timeline_lines"] = static_cast<double>(yb::Timeline::of(rig.world()).lines().size());
     state.counters["p50_us"] = times.percentileMicros(0.5);
     state.counters["p90_us"] = times.percentileMicros(0.9);
     state.counters["p99_us"] = times.percentileMicros(0.99);

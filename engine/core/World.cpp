@@ -588,6 +588,7 @@ void World::destroyNow(GameObject& go) {
         }
     if (Transform* p = go.transform_.parent_) std::erase(p->children_, &go.transform_);
     go.transform_.parent_ = nullptr;
+    go.transform_.changed();
     for (GameObject* g : tree) {
         for (auto& c : g->components_) freeSlot(c->handle_);
         freeSlot(g->handle_);

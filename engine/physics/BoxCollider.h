@@ -8,6 +8,9 @@ class BoxCollider : public Collider {
 public:
     Vec3 size{1.0f};
     Shape worldShape() const override;
+
+protected:
+    int shapeFields(float* out) const override;
 };
 
 }  // namespace eng

@@ -11,6 +11,9 @@ public:
     float height = 2.0f;
     int direction = 1;
     Shape worldShape() const override;
+
+protected:
+    int shapeFields(float* out) const override;
 };
 
 }  // namespace eng

@@ -24,14 +24,37 @@ public:
     // The body this collider moves with: a Rigidbody on its object or an ancestor.
     Rigidbody* attachedRigidbody() const;
     virtual Shape worldShape() const = 0;
+    // worldShape() and its bounds, worked out again only when the object's pose or one of the
+    // collider's own fields has changed since the last call (queries ask for them often).
+    const Shape& cachedShape() const {
+        refreshShape();
+        return shape_;
+    }
+    const Bounds& cachedBounds() const {
+        refreshShape();
+        return bounds_;
+    }
 
     // Joining and leaving the PhysicsWorld: not for overriding.
     void onEnable() final;
     void onDisable() final;
 
+protected:
+    static constexpr int MaxShapeFields = 4;
+    // Writes the fields of the collider kind that worldShape() reads, besides `center`, and
+    // returns how many.
+    virtual int shapeFields(float* out) const = 0;
+
 private:
     friend class PhysicsWorld;
+    void refreshShape() const;
+
     int physicsIndex_ = -1;  // slot in the PhysicsWorld while registered
+    mutable Shape shape_;
+    mutable Bounds bounds_;
+    mutable float shapeFields_[3 + MaxShapeFields] = {};
+    mutable uint32_t shapeVersion_ = 0;
+    mutable bool shapeKnown_ = false;
 };
 
 }  // namespace eng

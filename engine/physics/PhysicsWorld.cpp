@@ -102,8 +102,7 @@ void PhysicsWorld::forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerIn
     for (const ColliderEntry& e : colliders_) {
         Collider* c = e.collider;
         if (!c || !mask.contains(c->gameObject().layer()) || (c->isTrigger && !hitTriggers)) continue;
-        const Shape cs = c->worldShape();
-        if (!cs.bounds().intersects(qb) || !geom::touching(s, cs)) continue;
+        if (!c->cachedBounds().intersects(qb) || !geom::touching(s, c->cachedShape())) continue;
         if (!fn(c)) return;
     }
 }
@@ -173,7 +172,7 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
         if (!c || !mask.contains(c->gameObject().layer()) || (c->isTrigger && !hitTriggers)) continue;
         float d;
         Vec3 n;
-        if (!geom::raycast(c->worldShape(), origin, dir, best, d, n)) continue;
+        if (!geom::raycast(c->cachedShape(), origin, dir, best, d, n)) continue;
         if (bestCollider && d >= best) continue;
         best = d;
         bestNormal = n;
@@ -228,8 +227,8 @@ void PhysicsWorld::integrate(float dt) {
 void PhysicsWorld::cacheShapes() {
     for (ColliderEntry& e : colliders_) {
         if (!e.collider) continue;
-        e.shape = e.collider->worldShape();
-        e.box = e.shape.bounds();
+        e.shape = e.collider->cachedShape();
+        e.box = e.collider->cachedBounds();
     }
 }
 

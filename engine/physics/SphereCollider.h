@@ -8,6 +8,9 @@ class SphereCollider : public Collider {
 public:
     float radius = 0.5f;
     Shape worldShape() const override;
+
+protected:
+    int shapeFields(float* out) const override;
 };
 
 }  // namespace eng
