@@ -72,6 +72,7 @@ void Batch2D::begin(int width, int height) {
     height_ = height;
     texture_ = white_;
     clipping_ = false;
+    transform_ = {};
     vertices_.clear();
     commands_.clear();
 }
@@ -132,18 +133,34 @@ void Batch2D::setClip(float x, float y, float width, float height) {
 
 void Batch2D::clearClip() { clipping_ = false; }
 
+Batch2D::Affine Batch2D::Affine::turnedAbout(eng::Vec2 centre, float radians) const {
+    const float cs = std::cos(radians), sn = std::sin(radians);
+    // The turn about the centre first, then this transform.
+    const Affine turn{cs, -sn, sn, cs, centre.x - cs * centre.x + sn * centre.y, centre.y - sn * centre.x - cs * centre.y};
+    return {a * turn.a + b * turn.c, a * turn.b + b * turn.d, c * turn.a + d * turn.c, c * turn.b + d * turn.d,
+            a * turn.tx + b * turn.ty + tx, c * turn.tx + d * turn.ty + ty};
+}
+
+Batch2D::Vertex Batch2D::turned(Vertex v) const {
+    const Affine& t = transform_;
+    const float x = v.x, y = v.y;
+    v.x = t.a * x + t.b * y + t.tx;
+    v.y = t.c * x + t.d * y + t.ty;
+    return v;
+}
+
 void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& c) {
-    const Vertex a{x, y, u0, v0, c.r, c.g, c.b, c.a};
-    const Vertex b{x + w, y, u1, v0, c.r, c.g, c.b, c.a};
-    const Vertex d{x + w, y + h, u1, v1, c.r, c.g, c.b, c.a};
-    const Vertex e{x, y + h, u0, v1, c.r, c.g, c.b, c.a};
+    const Vertex a = turned({x, y, u0, v0, c.r, c.g, c.b, c.a});
+    const Vertex b = turned({x + w, y, u1, v0, c.r, c.g, c.b, c.a});
+    const Vertex d = turned({x + w, y + h, u1, v1, c.r, c.g, c.b, c.a});
+    const Vertex e = turned({x, y + h, u0, v1, c.r, c.g, c.b, c.a});
     current().count += 6;
     vertices_.insert(vertices_.end(), {a, b, d, a, d, e});
 }
 
 void Batch2D::triangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     current().count += 3;
-    vertices_.insert(vertices_.end(), {a, b, c});
+    vertices_.insert(vertices_.end(), {turned(a), turned(b), turned(c)});
 }
 
 }  // namespace app

@@ -32,7 +32,17 @@ public:
     void setClip(float x, float y, float width, float height);
     void clearClip();
 
-    // An axis-aligned rectangle with texture coordinates u0,v0 at the lower-left corner.
+    // A turn (and shift) of what is drawn: x' = a x + b y + tx, y' = c x + d y + ty.
+    struct Affine {
+        float a = 1.0f, b = 0.0f, c = 0.0f, d = 1.0f, tx = 0.0f, ty = 0.0f;
+        // This one after turning by `radians` counter-clockwise about `centre`.
+        Affine turnedAbout(eng::Vec2 centre, float radians) const;
+        bool isIdentity() const { return a == 1.0f && b == 0.0f && c == 0.0f && d == 1.0f && tx == 0.0f && ty == 0.0f; }
+    };
+    // Applies to what follows. Clip rectangles stay upright.
+    void setTransform(const Affine& t) { transform_ = t; }
+
+    // A rectangle with texture coordinates u0,v0 at the lower-left corner.
     void quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& color);
     void triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     unsigned whiteTexture() const { return white_; }
@@ -45,6 +55,7 @@ private:
         size_t first, count;  // vertices
     };
     Command& current();
+    Vertex turned(Vertex v) const;
 
     GlProgram program_;
     int uScreen_ = -1;
@@ -55,6 +66,7 @@ private:
     int width_ = 0, height_ = 0;
     bool clipping_ = false;
     int clip_[4] = {};
+    Affine transform_;
 };
 
 }  // namespace app

@@ -62,16 +62,21 @@ void UiPainter::draw(eng::World& world, int width, int height, FrameReport* repo
                      [](const eng::Canvas* a, const eng::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
     batch_.begin(width, height);
-    for (eng::Canvas* c : canvases_) drawTree(c->gameObject(), c->viewport(width, height));
+    for (eng::Canvas* c : canvases_) drawTree(c->gameObject(), c->viewport(width, height), {});
     batch_.end();
     text_.endFrame();
     report_ = nullptr;
 }
 
-void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& view) {
+// `turn` carries the turns of the ancestors, each about its own pivot (a spinning prize wheel
+// takes its labels round with it).
+void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& view, Batch2D::Affine turn) {
     if (!go.activeInHierarchy()) return;
     const eng::RectTransform* rt = go.getComponent<eng::RectTransform>();
     if (rt) {
+        const float degrees = eng::math::eulerAngles(go.transform().localRotation()).z;
+        if (degrees != 0.0f) turn = turn.turnedAbout(view.canvasToScreen(rt->canvasPivot()), degrees * eng::math::Deg2Rad);
+        batch_.setTransform(turn);
         for (const auto& c : go.components()) {
             const auto* g = dynamic_cast<const eng::Graphic*>(c.get());
             if (!g || !g->shouldDraw()) continue;
@@ -84,7 +89,7 @@ void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& v
                 drawText(*text, r, tinted(*g), uiScale * rt->canvasScale().y);
         }
     }
-    for (const eng::Transform* child : go.transform().children()) drawTree(child->gameObject(), view);
+    for (const eng::Transform* child : go.transform().children()) drawTree(child->gameObject(), view, turn);
 }
 
 // The graphic's colour with its canvas groups' fade and its button's look.

@@ -47,7 +47,7 @@ private:
         float x, y, w, h;
     };
 
-    void drawTree(const eng::GameObject& go, const eng::CanvasViewport& view);
+    void drawTree(const eng::GameObject& go, const eng::CanvasViewport& view, Batch2D::Affine turn);
     void drawImage(const eng::Image& image, PixelRect r, const eng::Vec4& color, float uiScale);
     void drawPicture(const SpriteTexture& tex, PixelRect r, const eng::Vec4& color, float uiScale);
     void drawRadial(const eng::Image& image, const SpriteTexture& tex, PixelRect r, const eng::Vec4& color);
