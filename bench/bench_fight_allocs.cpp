@@ -13,6 +13,20 @@ namespace {
 constexpr int kSettleFrames = 600;    // 10 s: every buffer of the fight has seen its largest use
 constexpr int kMeasuredFrames = 3600;  // one minute of fighting per iteration
 
+}  // namespace
+
+namespace bench {
+
+// The measured frames, on their own so that a profiler can be pointed at them to see where
+// the allocations come from (callgrind --toggle-collect='bench::measuredFrames*').
+__attribute__((noinline)) void measuredFrames(FightRig& rig, int frames) {
+    for (int i = 0; i < frames; ++i) rig.tick();
+}
+
+}  // namespace bench
+
+namespace {
+
 void BM_FightAllocations(benchmark::State& state) {
     bench::FightRig rig(1, 1);
     if (!rig.runUntilFightStarts()) {
@@ -27,7 +41,7 @@ void BM_FightAllocations(benchmark::State& state) {
     int64_t frames = 0;
     for (auto _ : state) {
         const uint64_t before = bench::allocationCount();
-        for (int i = 0; i < kMeasuredFrames; ++i) rig.tick();
+        bench::measuredFrames(rig, kMeasuredFrames);
         allocations += bench::allocationCount() - before;
         frames += kMeasuredFrames;
     }

@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "FightBench.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "game/core/Timeline.h"
 
 namespace {
@@ -32,6 +33,8 @@ void BM_FightFrame(benchmark::State& state) {
         times.add(std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     state.counters["fighters"] = rig.fighters();
+    state.counters["colliders"] = static_cast<double>(eng::PhysicsWorld::of(rig.world()).colliderCount());
+    state.counters["objects"] = static_cast<double>(rig.world().objectCount());
     state.counters["timeline_lines"] = static_cast<double>(yb::Timeline::of(rig.world()).lines().size());
     state.counters["p50_us"] = times.percentileMicros(0.5);
     state.counters["p90_us"] = times.percentileMicros(0.9);

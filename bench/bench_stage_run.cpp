@@ -1,7 +1,9 @@
 // A whole stage simulated headless: mission 1 level 1 from the load of "Game" to the end of
 // the level-end screen, at the runner's fixed frame step with the bot playing and the runner's
 // spectator watching, as `yard-brawler --headless --autoplay --mission 1 --level 1` does.
-// Reported as simulated seconds per wall second, with the timeline kept (1) or off (0).
+// Reported as simulated seconds per wall second, with the timeline kept (1) or off (0), and
+// the wall time of each part of the stage: booting the World, the first frame (it builds the
+// scenes), then per frame the loading and count-down, the fight, and the level-end screen.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -9,34 +11,59 @@
 #include "FightBench.h"
 #include "FightWatch.h"
 #include "game/core/Timeline.h"
+#include "game/level/GameSceneController.h"
 
 namespace {
 
 constexpr float kLongestStageSeconds = 900.0f;  // the runner's own limit for a fight
 
+using Clock = std::chrono::steady_clock;
+double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>(Clock::now() - t0).count(); }
+
+enum Phase { Build, Loading, Fight, End, PhaseCount };
+
+Phase phaseOf(eng::World& world, const app::FightWatch& watch) {
+    if (world.time().frameCount() == 0) return Build;
+    if (!watch.outcome().empty()) return End;
+    auto* scene = world.findObjectOfType<yb::GameSceneController>();
+    return scene && scene->isGameStarted ? Fight : Loading;
+}
+
 void BM_StageRun(benchmark::State& state) {
-    double simulated = 0.0;
-    double wall = 0.0;
+    double simulated = 0.0, wall = 0.0, setup = 0.0;
+    double phaseWall[PhaseCount] = {}, phaseFrames[PhaseCount] = {};
     int64_t frames = 0;
     int won = 0;
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        auto t0 = Clock::now();
         bench::FightRig rig(1, 1);
         yb::Timeline::of(rig.world()).setEnabled(state.range(0) != 0);
         app::FightWatch watch(rig.world());
+        setup += secondsSince(t0);
         while (rig.world().time().time() < kLongestStageSeconds) {
+            const Phase phase = phaseOf(rig.world(), watch);
+            auto f0 = Clock::now();
             rig.tick();
-            if (watch.observe()) break;
+            const bool over = watch.observe();
+            phaseWall[phase] += secondsSince(f0);
+            phaseFrames[phase] += 1.0;
+            if (over) break;
         }
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        wall += secondsSince(t0);
         simulated += rig.world().time().time();
         frames += rig.world().time().frameCount();
         won += watch.outcome() == "won";
     }
+    const double runs = static_cast<double>(state.iterations());
     state.counters["sim_per_wall"] = wall > 0.0 ? simulated / wall : 0.0;
-    state.counters["sim_seconds"] = simulated / static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames) / static_cast<double>(state.iterations());
+    state.counters["sim_seconds"] = simulated / runs;
+    state.counters["frames"] = static_cast<double>(frames) / runs;
     state.counters["won"] = won;
+    state.counters["boot_ms"] = setup / runs * 1e3;
+    state.counters["build_ms"] = phaseWall[Build] / runs * 1e3;
+    const char* names[PhaseCount] = {"", "loading_us_per_frame", "fight_us_per_frame", "end_us_per_frame"};
+    for (int p = Loading; p < PhaseCount; ++p)
+        state.counters[names[p]] = phaseFrames[p] > 0.0 ? phaseWall[p] / phaseFrames[p] * 1e6 : 0.0;
 }
 BENCHMARK(BM_StageRun)->ArgName("timeline")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 

@@ -168,13 +168,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
 void World::dontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     GameObject* root = &go->transform_.root()->gameObject();
-    std::vector<Transform*> stack{&root->transform_};
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        t->owner_->sceneId_ = SceneManager::DontDestroyOnLoadId;
-        for (Transform* c : t->children_) stack.push_back(c);
-    }
+    setSceneOfTree(root->transform_, SceneManager::DontDestroyOnLoadId);
 }
 
 bool World::visible(const Component& c, bool includeInactive) const {
@@ -309,17 +303,15 @@ void World::refreshActive(GameObject& go, bool parentActive) {
     }
 }
 
+// Object trees are shallow, so a plain recursion walks them without a buffer.
+void World::setSceneOfTree(Transform& t, uint32_t sceneId) {
+    t.owner_->sceneId_ = sceneId;
+    for (Transform* c : t.children_) setSceneOfTree(*c, sceneId);
+}
+
 void World::onReparented(GameObject& go) {
     Transform* p = go.transform_.parent_;
-    if (p) {
-        std::vector<Transform*> stack{&go.transform_};
-        while (!stack.empty()) {
-            Transform* t = stack.back();
-            stack.pop_back();
-            t->owner_->sceneId_ = p->owner_->sceneId_;
-            for (Transform* c : t->children_) stack.push_back(c);
-        }
-    }
+    if (p) setSceneOfTree(go.transform_, p->owner_->sceneId_);
     refreshActive(go, p ? p->owner_->activeInHierarchy_ : true);
 }
 
@@ -561,9 +553,14 @@ void World::processDestroys() {
 }
 
 void World::destroyNow(GameObject& go) {
-    // Gather the subtree first: callbacks below may re-parent or create objects.
+    // Gather the subtree first: callbacks below may re-parent or create objects. The buffers
+    // are the World's, borrowed for the call (a nested call would get fresh ones).
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack{&go.transform_};
+    std::vector<Transform*> stack;
+    tree.swap(destroyTree_);
+    stack.swap(destroyStack_);
+    tree.clear();
+    stack.assign(1, &go.transform_);
     while (!stack.empty()) {
         Transform* t = stack.back();
         stack.pop_back();
@@ -593,6 +590,8 @@ void World::destroyNow(GameObject& go) {
         for (auto& c : g->components_) freeSlot(c->handle_);
         freeSlot(g->handle_);
     }
+    destroyTree_.swap(tree);
+    destroyStack_.swap(stack);
 }
 
 void World::destroyComponentNow(Component& c) {

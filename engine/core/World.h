@@ -231,6 +231,7 @@ private:
     // onEnable parent-first or onDisable children-first where they change.
     void refreshActive(GameObject& go, bool parentActive);
     void onReparented(GameObject& go);
+    void setSceneOfTree(Transform& t, uint32_t sceneId);
     void flushPendingAwake();
     void markListsDirty() { listsDirty_ = true; }
     void rebuildLists();
@@ -285,6 +286,8 @@ private:
     std::vector<std::pair<Object*, ObjectHandle>> destroyQueue_, destroyScratch_;
     std::vector<std::pair<Component*, ObjectHandle>> startScratch_;
     std::vector<DelayedDestroy> delayedDestroys_;
+    std::vector<GameObject*> destroyTree_;
+    std::vector<Transform*> destroyStack_;
     std::vector<System*> systems_;
 
     std::unordered_map<std::string, NameId, StringHash, std::equal_to<>> nameIds_;

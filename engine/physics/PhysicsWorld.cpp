@@ -247,7 +247,19 @@ void PhysicsWorld::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal
     if (into < 0.0f) v -= normal * into;
 }
 
+// The colliders that push without being pushed (static ones and kinematic bodies), with what
+// the inner loop of the contacts reads, side by side; none of it changes during the step.
+void PhysicsWorld::gatherSolids() {
+    solids_.clear();
+    for (size_t i = 0; i < colliders_.size(); ++i) {
+        const ColliderEntry& e = colliders_[i];
+        if (!e.collider || e.collider->isTrigger || (e.body && !e.body->isKinematic)) continue;
+        solids_.push_back({e.box, e.collider->gameObject().layer(), static_cast<int>(i)});
+    }
+}
+
 void PhysicsWorld::resolveContacts() {
+    gatherSolids();
     for (int iteration = 0; iteration < ContactIterations; ++iteration) {
         // Dynamic bodies against static colliders and kinematic bodies.
         for (BodyEntry& be : bodies_) {
@@ -256,11 +268,9 @@ void PhysicsWorld::resolveContacts() {
                 const ColliderEntry& self = colliders_[static_cast<size_t>(be.colliders[k])];
                 if (!self.collider || self.collider->isTrigger) continue;
                 const int layer = self.collider->gameObject().layer();
-                for (const ColliderEntry& other : colliders_) {
-                    if (!other.collider || other.collider->isTrigger) continue;
-                    if (other.body && (other.body == be.body || !other.body->isKinematic)) continue;
-                    if (!layersCollide(layer, other.collider->gameObject().layer()) || !self.box.intersects(other.box))
-                        continue;
+                for (const Solid& solid : solids_) {
+                    if (!layersCollide(layer, solid.layer) || !self.box.intersects(solid.box)) continue;
+                    const ColliderEntry& other = colliders_[static_cast<size_t>(solid.index)];
                     Contact c;
                     if (!geom::contact(self.shape, other.shape, c) || c.depth <= 0.0f) continue;
                     if (c.normal.y >= GroundNormalY) {

@@ -95,12 +95,19 @@ private:
         bool same(const TriggerPair& o) const { return a == o.a && b == o.b; }
     };
 
+    struct Solid {
+        Bounds box;
+        int layer;
+        int index;  // into colliders_
+    };
+
     template <class Fn>
     void forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const;
     bool layersCollide(int a, int b) const { return !((ignore_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u); }
     void compact();
     void refreshAttachments();
     void integrate(float dt);
+    void gatherSolids();
     void resolveContacts();
     void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
     void cacheShapes();
@@ -116,6 +123,7 @@ private:
     bool needsCompact_ = false;
     bool attachmentsDirty_ = true;
     std::vector<TriggerPair> pairs_, previousPairs_;
+    std::vector<Solid> solids_;
 };
 
 }  // namespace eng

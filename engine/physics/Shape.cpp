@@ -149,8 +149,28 @@ float projectedRadius(const Shape& box, const Vec3& axis) {
            box.half.z * std::fabs(glm::dot(box.axis[2], axis));
 }
 
+bool worldAligned(const Shape& box) {
+    return box.axis[0] == Vec3(1, 0, 0) && box.axis[1] == Vec3(0, 1, 0) && box.axis[2] == Vec3(0, 0, 1);
+}
+
+// Two unturned boxes (a prop resting on the floor): every separating axis below is x, y or z,
+// so the three face tests give the same answer the fifteen would, at a fraction of the cost.
+bool alignedBoxContact(const Shape& a, const Shape& b, Contact& out) {
+    const Vec3 d = a.a - b.a;
+    Contact best;
+    best.depth = INFINITY;
+    for (int i = 0; i < 3; ++i) {
+        const float overlap = a.half[i] + b.half[i] - std::fabs(d[i]);
+        if (overlap < 0.0f) return false;
+        if (overlap < best.depth) best = {d[i] >= 0.0f ? a.axis[i] : -a.axis[i], overlap};
+    }
+    out = best;
+    return true;
+}
+
 // Separating axes of two boxes: the 3 + 3 face normals and the 9 edge cross products.
 bool boxBoxContact(const Shape& a, const Shape& b, Contact& out) {
+    if (worldAligned(a) && worldAligned(b)) return alignedBoxContact(a, b, out);
     const Vec3 d = a.a - b.a;
     Contact best;
     best.depth = INFINITY;

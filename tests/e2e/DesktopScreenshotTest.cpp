@@ -208,6 +208,9 @@ protected:
         if (access(program_.c_str(), X_OK) != 0) return;
         work_ = fs::temp_directory_path() / ("yb-desktop-test-" + std::to_string(getpid()));
         fs::create_directories(work_);
+        // Sanitizer builds: the system's D-Bus library, which SDL's video uses, keeps a buffer
+        // past the program's end; that is not ours to fix.
+        std::ofstream(work_ / "lsan.supp") << "leak:libdbus-1.so\n";
         display_ = new VirtualDisplay();
         if (!display_->start(*xvfb)) {
             delete display_;
@@ -235,7 +238,10 @@ protected:
                                          "--data-dir", data.string()};
         args.insert(args.end(), extra.begin(), extra.end());
         const fs::path log = work_ / (name + ".log");
-        shot.exitCode = runProgram(args, {"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy"}, log);
+        shot.exitCode = runProgram(args,
+                                   {"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy",
+                                    "LSAN_OPTIONS=suppressions=" + (work_ / "lsan.supp").string()},
+                                   log);
         shot.output = readFile(log);
         if (auto p = readPng(png)) shot.picture = *p;
         std::ifstream report(png.string() + ".json");
