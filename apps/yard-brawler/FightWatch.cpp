@@ -65,6 +65,7 @@ void FightWatch::watchWaves() {
 
 bool FightWatch::decideEnd() {
     auto* scene = world_.findObjectOfType<yb::GameSceneController>();
+    if (scene && scene->playerObj) playerHealth_ = scene->GetPlayerHealth();
     auto* ui = yb::UIManager::find(world_);
     std::string outcome;
     if (ui && ui->isShown("Level Complete")) outcome = "won";
@@ -77,6 +78,7 @@ bool FightWatch::decideEnd() {
         outcome_ = outcome;
         auto& tl = yb::Timeline::of(world_);
         tl.add("level over: " + outcome);
+        if (scene) clockAtEnd_ = std::max(0.0f, scene->remainingTime);
         if (scene)
             tl.add("clock at the end: " + yb::GameSceneController::getTimeString(std::max(0.0f, scene->remainingTime)) +
                    " left");

@@ -15,6 +15,10 @@ public:
     // Looks at the fight after a frame; true once the level has ended and the run may stop.
     bool observe();
     const std::string& outcome() const { return outcome_; }
+    // The player's health when last seen (a won level takes the player away before its screen
+    // shows), and the level clock when the end was seen; -1 until known.
+    int playerHealth() const { return playerHealth_; }
+    float clockAtEnd() const { return clockAtEnd_; }
 
 private:
     void watchScreens();
@@ -26,6 +30,8 @@ private:
     int lastWave_ = -1;
     int lastEnemies_ = -1;
     float endSeenAt_ = -1.0f;
+    int playerHealth_ = -1;
+    float clockAtEnd_ = -1.0f;
     std::string outcome_;
 };
 

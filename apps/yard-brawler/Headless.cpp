@@ -35,7 +35,7 @@ std::string jsonEscape(const std::string& s) {
     return out;
 }
 
-void writeReport(eng::World& world, const Options& options, const std::string& outcome) {
+void writeReport(eng::World& world, const Options& options, const FightWatch& watch, const std::string& outcome) {
     auto& tl = yb::Timeline::of(world);
     std::ofstream out(*options.report);
     out << "{\n";
@@ -51,6 +51,9 @@ void writeReport(eng::World& world, const Options& options, const std::string& o
         first = false;
     }
     out << (first ? "" : "\n  ") << "},\n";
+    // Where the fight stood when the level ended: the player's health and the level clock.
+    if (watch.playerHealth() >= 0) out << "  \"player_health\": " << watch.playerHealth() << ",\n";
+    if (watch.clockAtEnd() >= 0.0f) out << "  \"level_clock\": " << watch.clockAtEnd() << ",\n";
     out << "  \"timeline_lines\": " << tl.lines().size() << ",\n";
     out << "  \"timeline_digest\": \"" << tl.digest() << "\"\n";
     out << "}\n";
@@ -62,6 +65,10 @@ int runHeadless(eng::World& world, const Options& options) {
     auto& tl = yb::Timeline::of(world);
     tl.setSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
     auto wallStart = std::chrono::steady_clock::now();
+    // Every figure of the fight shows in the report, even when it stays at zero.
+    for (const char* counter : {"hits_dealt", "hits_taken", "blocks", "enemy_blocks", "knock_downs",
+                                "player_knock_downs", "enemies_defeated", "player_deaths"})
+        tl.count(counter, 0);
 
     // A fight runs until the level ends; otherwise the run stops after a short look at the menu.
     const bool fight = options.mission.has_value();
@@ -85,7 +92,7 @@ int runHeadless(eng::World& world, const Options& options) {
     tl.add("stored progress: " + world.prefs().getString("unlockedMissions", "1_1") + " (mission " +
            std::to_string(hub.unlockedMissions()) + ", level " + std::to_string(hub.unlockedLevels()) + ")");
     tl.add("frames run: " + std::to_string(world.time().frameCount()) + ", active scene: " + world.scenes().activeScene().name);
-    if (options.report) writeReport(world, options, outcome);
+    if (options.report) writeReport(world, options, watch, outcome);
 
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::fprintf(stderr, "wall time: %.3f s\n", wall);

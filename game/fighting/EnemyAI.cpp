@@ -148,6 +148,7 @@ void EnemyAI::Death() {
     GlobalAudioPlayer::PlaySFXAtPosition(world(), "EnemyDeath", transform().position());
     if (animator) animator->StartFlicker(DeathFlickerDelay);
     setState(UNITSTATE::DEATH);
+    noteOnTimeline(" defeated", "enemies_defeated");
     DestroyUnit();
 }
 

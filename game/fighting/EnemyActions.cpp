@@ -9,6 +9,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/fighting/AttackBox.h"
 #include "game/fighting/CamShake.h"
+#include "game/core/Timeline.h"
 #include "game/fighting/CamSlowMotionDelay.h"
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/GlobalAudioPlayer.h"
@@ -263,9 +264,11 @@ void EnemyActions::Hit(const DamageObject& d) {
 
     if (!d.DefenceOverride && inState(defendableStates) && world().random().range(0, 100) < defendChance) {
         Defend();
+        Timeline::of(world()).count("enemy_blocks");
         return;
     }
 
+    Timeline::of(world()).count("hits_dealt");
     eng::GameObject* inflictor = d.inflictor.get();
     const eng::Vec3 own = transform().position();
     GlobalAudioPlayer::PlaySFXAtPosition(world(), d.hitSFX, own);
@@ -312,6 +315,7 @@ void EnemyActions::ShowHitEffectAtPosition(const eng::Vec3& position) {
 
 eng::Routine EnemyActions::KnockDownSequence(eng::Ref<eng::GameObject> inflictor) {
     setState(UNITSTATE::KNOCKDOWN);
+    noteOnTimeline(" knocked down", "knock_downs");
     co_await eng::nextPhysicsStep();
 
     DIRECTION d = DIRECTION::Left;
@@ -372,6 +376,13 @@ eng::Routine EnemyActions::GroundHit() {
 }
 
 // --- Dying and naming -----------------------------------------------------------------------------------------
+
+void EnemyActions::noteOnTimeline(std::string_view what, std::string_view counter) {
+    Timeline& timeline = Timeline::of(world());
+    if (!timeline.enabled()) return;  // the line is built only when somebody keeps it
+    timeline.add((enemyName.empty() ? gameObject().name() : enemyName) + std::string(what));
+    timeline.count(counter);
+}
 
 void EnemyActions::DestroyUnit() {
     UnitEvent& event = OnUnitDestroy(world());

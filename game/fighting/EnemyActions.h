@@ -4,6 +4,7 @@
 // stands up and dies. What to do each frame is EnemyAI's decision (it derives from this).
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -148,6 +149,8 @@ protected:
     // Stops this enemy's routines and scheduled calls and its animation driver's routines.
     void stopEverything();
     float gravityStep() const;
+    // A line "<name><what>" on the run's timeline and one more on its counter.
+    void noteOnTimeline(std::string_view what, std::string_view counter);
 
     std::vector<eng::Collider*> hitBuffer_;
 };

@@ -421,6 +421,7 @@ void PlayerCombat::normalHit(const DamageObject& d) {
 eng::Routine PlayerCombat::KnockDownSequence(eng::Ref<eng::GameObject> inflictor) {
     setState(UNITSTATE::KNOCKDOWN);
     Timeline::of(world()).add("player knocked down");
+    Timeline::of(world()).count("player_knock_downs");
     if (UnitAnimator* anim = animator.get()) anim->stopAllRoutines();
     co_await eng::nextPhysicsStep();
 

@@ -36,9 +36,11 @@ protected:
     void TearDown() override {
         if (!data_.empty()) fs::remove_all(data_);
     }
-    // Runs the program with these arguments and the test's data folder; standard output is kept.
-    Outcome launch(const std::string& args) {
-        std::string cmd = program_.string() + " --headless --data-dir '" + data_.string() + "' " + args + " 2>/dev/null";
+    // Runs the program with these arguments and the test's data folder (or a sub-folder of it,
+    // for runs that must start from the same fresh store); standard output is kept.
+    Outcome launch(const std::string& args, const std::string& subFolder = "") {
+        const fs::path data = subFolder.empty() ? data_ : data_ / subFolder;
+        std::string cmd = program_.string() + " --headless --data-dir '" + data.string() + "' " + args + " 2>/dev/null";
         Outcome r;
         FILE* p = popen(cmd.c_str(), "r");
         if (!p) return r;
@@ -78,6 +80,41 @@ TEST_F(HeadlessRun, BotWinsTheFirstLevelWithinTheClockAndTheNextRunSeesTheReward
     auto prefs = eng::openSqlitePrefs(data_ / "prefs.db", log);
     EXPECT_GT(prefs->getInt("TotalCash", 0), 0);
     EXPECT_GT(prefs->getInt("TotalXP", 0), 0);
+}
+
+static std::string readWhole(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Each run starts from its own fresh store, so only the seed can tell the fights apart.
+TEST_F(HeadlessRun, TheSameSeedReplaysTheFightExactlyAndAnotherSeedFightsDifferently) {
+    struct Run {
+        Outcome out;
+        std::string report;
+    };
+    auto run = [&](int seed, const std::string& folder) {
+        const fs::path report = data_ / (folder + ".json");
+        Run r{launch("--autoplay --mission 1 --level 2 --seed " + std::to_string(seed) + " --report '" +
+                         report.string() + "'",
+                     folder),
+              ""};
+        r.report = readWhole(report);
+        return r;
+    };
+    const Run a = run(7, "a"), b = run(7, "b"), c = run(8, "c");
+    ASSERT_EQ(a.out.status, 0);
+    ASSERT_FALSE(a.report.empty());
+    EXPECT_EQ(a.out.out, b.out.out) << "the timeline of a replay differs";
+    EXPECT_EQ(a.report, b.report);
+    EXPECT_NE(a.report, c.report) << a.report;
+    EXPECT_NE(a.out.out, c.out.out);
+    for (const char* figure : {"\"hits_dealt\"", "\"hits_taken\"", "\"player_health\"", "\"level_clock\"",
+                               "\"timeline_digest\""})
+        EXPECT_NE(a.report.find(figure), std::string::npos) << figure << " missing from " << a.report;
+    EXPECT_EQ(a.report.find("wall"), std::string::npos) << "wall-clock figures stay out of the report";
 }
 
 TEST_F(HeadlessRun, BotLosesTheHardestStageWithoutACrash) {
