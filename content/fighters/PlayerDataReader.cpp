@@ -1,6 +1,7 @@
 #include "content/fighters/PlayerDataReader.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -17,7 +18,21 @@ bool numberOf(const ZRValue& v, double& out) {
 }
 }  // namespace
 
+namespace {
+// The content tables of this run, parsed once: a fight scene is built again on every retry and
+// level, and several builders read the same table.
+struct ParsedTables {
+    std::map<std::string, ZRMap, std::less<>> byFile;
+};
+}  // namespace
+
 ZRMap PlayerDataReader::readTable(eng::World& world, std::string_view file) {
+    auto& cache = world.state<ParsedTables>().byFile;
+    if (auto it = cache.find(file); it != cache.end()) return it->second;
+    return cache.emplace(std::string(file), parseTable(world, file)).first->second;
+}
+
+ZRMap PlayerDataReader::parseTable(eng::World& world, std::string_view file) {
     const auto path = world.resources().textRoot().parent_path() / "data" / std::string(file);
     std::ifstream in(path);
     if (!in) {

@@ -15,8 +15,13 @@ namespace yb::content {
 class PlayerDataReader {
 public:
     // The top-level object of content/data/<file>; empty (and a log line) when missing or not JSON.
+    // Parsed once per World; later calls get the same table.
     static ZRMap readTable(eng::World& world, std::string_view file);
 
+private:
+    static ZRMap parseTable(eng::World& world, std::string_view file);
+
+public:
     static float num(const ZRMap& m, std::string_view key, float fallback);
     static int integer(const ZRMap& m, std::string_view key, int fallback);
     static bool flag(const ZRMap& m, std::string_view key, bool fallback);

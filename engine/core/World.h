@@ -132,7 +132,7 @@ public:
     // Process-wide state of type T, created on first use (with World& when T takes one).
     template <class T>
     T& state() {
-        auto key = std::type_index(typeid(T));
+        const void* key = stateKey<T>();
         auto it = states_.find(key);
         if (it == states_.end()) {
             auto holder = std::make_unique<StateHolder<T>>(*this);
@@ -145,7 +145,7 @@ public:
     }
     template <class T>
     T* findState() {
-        auto it = states_.find(std::type_index(typeid(T)));
+        auto it = states_.find(stateKey<T>());
         return it == states_.end() ? nullptr : &static_cast<StateHolder<T>*>(it->second.get())->value;
     }
 
@@ -163,6 +163,14 @@ private:
     struct StateBase {
         virtual ~StateBase() = default;
     };
+    // Each state type is found by the address of its own constant tag: a pointer hash, where a
+    // type_index would hash the type's name on every lookup.
+    template <class T>
+    struct StateTag {
+        static constexpr char tag = 0;
+    };
+    template <class T>
+    static const void* stateKey() { return &StateTag<T>::tag; }
     template <class T>
     struct StateHolder : StateBase {
         template <class W>
@@ -293,8 +301,8 @@ private:
     std::unordered_map<std::string, NameId, StringHash, std::equal_to<>> nameIds_;
     std::vector<std::string> names_;
 
-    std::unordered_map<std::type_index, std::unique_ptr<StateBase>> states_;
-    std::vector<std::type_index> stateOrder_;
+    std::unordered_map<const void*, std::unique_ptr<StateBase>> states_;
+    std::vector<const void*> stateOrder_;
     bool tearingDown_ = false;
 };
 

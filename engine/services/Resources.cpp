@@ -10,6 +10,11 @@ namespace eng {
 std::optional<std::string> Resources::loadText(std::string_view name) const {
     if (auto it = texts_.find(name); it != texts_.end()) return it->second;
     if (textRoot_.empty()) return std::nullopt;
+    if (auto it = fromDisk_.find(name); it != fromDisk_.end()) return it->second;
+    return fromDisk_.emplace(std::string(name), readFromDisk(name)).first->second;
+}
+
+std::optional<std::string> Resources::readFromDisk(std::string_view name) const {
     std::filesystem::path base = textRoot_ / std::filesystem::path(std::string(name));
     std::error_code ec;
     std::filesystem::path dir = base.parent_path();

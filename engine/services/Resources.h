@@ -27,9 +27,13 @@ class Resources {
 public:
     explicit Resources(World& world) : world_(world) {}
 
-    void setTextRoot(std::filesystem::path root) { textRoot_ = std::move(root); }
+    void setTextRoot(std::filesystem::path root) {
+        textRoot_ = std::move(root);
+        fromDisk_.clear();
+    }
     const std::filesystem::path& textRoot() const { return textRoot_; }
-    // The text of the resource `name` (any extension), or nullopt when there is none.
+    // The text of the resource `name` (any extension), or nullopt when there is none. Shipped
+    // texts do not change during a run, so each is looked up and read from disk once.
     std::optional<std::string> loadText(std::string_view name) const;
     // Text registered in memory wins over files (tests, generated content).
     void setText(std::string name, std::string text) { texts_[std::move(name)] = std::move(text); }
@@ -44,9 +48,12 @@ public:
                             const Quat& rotation = Quat(1, 0, 0, 0), GameObject* parent = nullptr);
 
 private:
+    std::optional<std::string> readFromDisk(std::string_view name) const;
+
     World& world_;
     std::filesystem::path textRoot_;
     std::map<std::string, std::string, std::less<>> texts_;
+    mutable std::map<std::string, std::optional<std::string>, std::less<>> fromDisk_;
     std::map<std::string, TemplateBuilder, std::less<>> templates_;
 };
 
