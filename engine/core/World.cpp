@@ -187,6 +187,22 @@ const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cas
     return *typeQueries_.back();
 }
 
+// Components of one concrete type convert to a queried type at one fixed offset (there is no
+// virtual inheritance among components), so each pair is cast once and remembered.
+void World::addToTypeQueries(Component& c) {
+    if (typeQueries_.empty()) return;
+    std::vector<ptrdiff_t>& offsets = castOffsets_[&typeid(c)];
+    char* base = reinterpret_cast<char*>(&c);
+    for (size_t i = 0; i < typeQueries_.size(); ++i) {
+        TypeQuery& q = *typeQueries_[i];
+        if (i == offsets.size()) {
+            void* t = q.cast(&c);
+            offsets.push_back(t ? static_cast<char*>(t) - base : NotCastable);
+        }
+        if (offsets[i] != NotCastable) q.found.emplace_back(&c, base + offsets[i]);
+    }
+}
+
 void World::forgetInTypeQueries(const Component* c) {
     for (auto& q : typeQueries_) std::erase_if(q->found, [c](const auto& e) { return e.first == c; });
 }
@@ -236,8 +252,7 @@ void World::attachComponent(GameObject& go, Component& c) {
     c.owner_ = &go;
     allocSlot(&c);
     components_.push_back(&c);
-    for (auto& q : typeQueries_)
-        if (void* t = q->cast(&c)) q->found.emplace_back(&c, t);
+    addToTypeQueries(c);
     c.registerCalls();
     queueStart(c);
     listsDirty_ = true;

@@ -224,6 +224,8 @@ private:
         return dynamic_cast<T*>(c);
     }
     const TypeQuery& typeQuery(const std::type_info& type, void* (*cast)(Component*)) const;
+    void addToTypeQueries(Component& c);
+    static constexpr ptrdiff_t NotCastable = PTRDIFF_MIN;
     void forgetInTypeQueries(const Component* c);
     void pruneTypeQueries();
 
@@ -281,6 +283,8 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     mutable std::vector<std::unique_ptr<TypeQuery>> typeQueries_;  // boxed: references outlive growth
+    // Per concrete component type: its offset to each type query's type, by query index.
+    std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>> castOffsets_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingStart_;
     std::vector<Component*> updateList_, fixedList_, lateList_;
