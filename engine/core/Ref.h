@@ -7,8 +7,6 @@
 
 namespace eng {
 
-Object* resolveHandle(World* world, ObjectHandle h);
-
 template <class T>
 class Ref {
 public:
@@ -21,10 +19,7 @@ public:
     Ref& operator=(T* p) { reset(p); return *this; }
     Ref& operator=(std::nullptr_t) { reset(nullptr); return *this; }
 
-    T* get() const {
-        if (!world_) return nullptr;
-        return static_cast<T*>(resolveHandle(world_, handle_));
-    }
+    T* get() const { return table_ ? static_cast<T*>(table_->resolve(handle_)) : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
     explicit operator bool() const { return get() != nullptr; }
@@ -33,14 +28,14 @@ public:
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
     void reset(T* p = nullptr) {
-        if (!p) { world_ = nullptr; handle_ = {}; return; }
+        if (!p) { table_ = nullptr; handle_ = {}; return; }
         const Object* o = p;
-        world_ = &o->world();
+        table_ = o->slotTable();
         handle_ = o->handle();
     }
 
 private:
-    World* world_ = nullptr;
+    const SlotTable* table_ = nullptr;
     ObjectHandle handle_{};
 };
 

@@ -5,7 +5,6 @@
 
 namespace eng {
 
-Object* resolveHandle(World* world, ObjectHandle h) { return world ? world->resolve(h) : nullptr; }
 
 World::World(WorldOptions options) : options_(options), random_(options.seed) {
     log_.setCapture(options.captureLog);
@@ -13,7 +12,7 @@ World::World(WorldOptions options) : options_(options), random_(options.seed) {
     prefs_ = std::make_unique<MemoryPrefs>();
     resources_ = std::make_unique<Resources>(*this);
     scenes_ = std::make_unique<SceneManager>(*this);
-    slots_.push_back({});  // index 0 is the null handle
+    slots_.slots.push_back({});  // index 0 is the null handle
     names_.emplace_back();
 }
 
@@ -107,26 +106,21 @@ ObjectHandle World::allocSlot(Object* o) {
         index = freeSlots_.back();
         freeSlots_.pop_back();
     } else {
-        index = static_cast<uint32_t>(slots_.size());
-        slots_.push_back({});
+        index = static_cast<uint32_t>(slots_.slots.size());
+        slots_.slots.push_back({});
     }
-    slots_[index].ptr = o;
+    slots_.slots[index].ptr = o;
     o->world_ = this;
-    o->handle_ = {index, slots_[index].version};
+    o->slotTable_ = &slots_;
+    o->handle_ = {index, slots_.slots[index].version};
     return o->handle_;
 }
 
 void World::freeSlot(ObjectHandle h) {
-    if (h.index == 0 || h.index >= slots_.size() || slots_[h.index].version != h.version) return;
-    slots_[h.index].ptr = nullptr;
-    ++slots_[h.index].version;
+    if (h.index == 0 || h.index >= slots_.slots.size() || slots_.slots[h.index].version != h.version) return;
+    slots_.slots[h.index].ptr = nullptr;
+    ++slots_.slots[h.index].version;
     freeSlots_.push_back(h.index);
-}
-
-Object* World::resolve(ObjectHandle h) const {
-    if (h.index == 0 || h.index >= slots_.size()) return nullptr;
-    const Slot& s = slots_[h.index];
-    return s.version == h.version ? s.ptr : nullptr;
 }
 
 NameId World::intern(std::string_view name) {

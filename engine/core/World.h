@@ -97,7 +97,7 @@ public:
     }
     size_t objectCount() const { return objects_.size(); }
     size_t componentCount() const { return components_.size(); }
-    Object* resolve(ObjectHandle h) const;
+    Object* resolve(ObjectHandle h) const { return slots_.resolve(h); }
 
     // While a batch is open, awake/onEnable of new objects wait until the outermost batch
     // closes, so builders can set fields first (scene loads and templates use one).
@@ -180,10 +180,6 @@ private:
         }
         explicit StateHolder(World& w) : value(make(w)) {}
         T value;
-    };
-    struct Slot {
-        Object* ptr = nullptr;
-        uint32_t version = 1;
     };
     struct Invocation {
         Component* target;
@@ -278,7 +274,7 @@ private:
     std::unique_ptr<Resources> resources_;
     std::unique_ptr<SceneManager> scenes_;
 
-    std::vector<Slot> slots_;
+    SlotTable slots_;
     std::vector<uint32_t> freeSlots_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
