@@ -174,26 +174,32 @@ bool World::visible(const Component& c, bool includeInactive) const {
 const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cast)(Component*)) const {
     for (const auto& q : typeQueries_)
         if (q->type == &type) return *q;
-    auto q = std::make_unique<TypeQuery>(TypeQuery{&type, cast, {}});
-    for (Component* c : components_)
-        if (void* t = cast(c)) q->found.emplace_back(c, t);
-    typeQueries_.push_back(std::move(q));
-    return *typeQueries_.back();
+    typeQueries_.push_back(std::make_unique<TypeQuery>(TypeQuery{&type, cast, {}}));
+    const size_t index = typeQueries_.size() - 1;
+    TypeQuery& q = *typeQueries_.back();
+    for (Component* c : components_) {
+        const ptrdiff_t offset = castOffset(*c, castOffsets_[&typeid(*c)], index);
+        if (offset != NotCastable) q.found.emplace_back(c, reinterpret_cast<char*>(c) + offset);
+    }
+    return q;
 }
 
 // Components of one concrete type convert to a queried type at one fixed offset (there is no
 // virtual inheritance among components), so each pair is cast once and remembered.
+ptrdiff_t World::castOffset(Component& c, std::vector<ptrdiff_t>& offsets, size_t query) const {
+    while (offsets.size() <= query) {
+        void* t = typeQueries_[offsets.size()]->cast(&c);
+        offsets.push_back(t ? static_cast<char*>(t) - reinterpret_cast<char*>(&c) : NotCastable);
+    }
+    return offsets[query];
+}
+
 void World::addToTypeQueries(Component& c) {
     if (typeQueries_.empty()) return;
     std::vector<ptrdiff_t>& offsets = castOffsets_[&typeid(c)];
-    char* base = reinterpret_cast<char*>(&c);
     for (size_t i = 0; i < typeQueries_.size(); ++i) {
-        TypeQuery& q = *typeQueries_[i];
-        if (i == offsets.size()) {
-            void* t = q.cast(&c);
-            offsets.push_back(t ? static_cast<char*>(t) - base : NotCastable);
-        }
-        if (offsets[i] != NotCastable) q.found.emplace_back(&c, base + offsets[i]);
+        const ptrdiff_t offset = castOffset(c, offsets, i);
+        if (offset != NotCastable) typeQueries_[i]->found.emplace_back(&c, reinterpret_cast<char*>(&c) + offset);
     }
 }
 

@@ -221,6 +221,7 @@ private:
     }
     const TypeQuery& typeQuery(const std::type_info& type, void* (*cast)(Component*)) const;
     void addToTypeQueries(Component& c);
+    ptrdiff_t castOffset(Component& c, std::vector<ptrdiff_t>& offsets, size_t query) const;
     static constexpr ptrdiff_t NotCastable = PTRDIFF_MIN;
     void forgetInTypeQueries(const Component* c);
     void pruneTypeQueries();
@@ -280,7 +281,7 @@ private:
     std::vector<Component*> components_;  // creation order
     mutable std::vector<std::unique_ptr<TypeQuery>> typeQueries_;  // boxed: references outlive growth
     // Per concrete component type: its offset to each type query's type, by query index.
-    std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>> castOffsets_;
+    mutable std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>> castOffsets_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingStart_;
     std::vector<Component*> updateList_, fixedList_, lateList_;
