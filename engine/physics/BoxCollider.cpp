@@ -11,11 +11,4 @@ Shape BoxCollider::worldShape() const {
     return Shape::box(t.position() + rotation * (scale * center), size * 0.5f * glm::abs(scale), rotation);
 }
 
-int BoxCollider::shapeFields(float* out) const {
-    out[0] = size.x;
-    out[1] = size.y;
-    out[2] = size.z;
-    return 3;
-}
-
 }  // namespace eng

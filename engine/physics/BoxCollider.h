@@ -6,11 +6,9 @@ namespace eng {
 
 class BoxCollider : public Collider {
 public:
+    BoxCollider() { watchShapeFields(&size, 3); }
     Vec3 size{1.0f};
     Shape worldShape() const override;
-
-protected:
-    int shapeFields(float* out) const override;
 };
 
 }  // namespace eng

@@ -22,11 +22,4 @@ Shape CapsuleCollider::worldShape() const {
     return Shape::capsule(c - dir * halfSegment, c + dir * halfSegment, r);
 }
 
-int CapsuleCollider::shapeFields(float* out) const {
-    out[0] = radius;
-    out[1] = height;
-    out[2] = static_cast<float>(direction);
-    return 3;
-}
-
 }  // namespace eng

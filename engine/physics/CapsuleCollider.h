@@ -7,13 +7,12 @@ namespace eng {
 
 class CapsuleCollider : public Collider {
 public:
+    CapsuleCollider() { watchShapeFields(&radius, 3); }
+    // The shape cache watches these three as one run: keep them together and in this order.
     float radius = 0.5f;
     float height = 2.0f;
     int direction = 1;
     Shape worldShape() const override;
-
-protected:
-    int shapeFields(float* out) const override;
 };
 
 }  // namespace eng

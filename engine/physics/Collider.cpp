@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 
-#include <algorithm>
+#include <cassert>
+#include <cstddef>
 
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -8,15 +9,20 @@
 
 namespace eng {
 
+void Collider::watchShapeFields(const void* first, int words) {
+    const std::ptrdiff_t offset = static_cast<const char*>(first) - reinterpret_cast<const char*>(this);
+    assert(offset >= 0 && offset <= UINT16_MAX && words >= 0 && words <= MaxShapeWords);
+    fieldsOffset_ = static_cast<uint16_t>(offset);
+    fieldWords_ = static_cast<uint8_t>(words);
+}
+
 void Collider::refreshShape() const {
-    float fields[3 + MaxShapeFields] = {center.x, center.y, center.z};
-    const int n = 3 + shapeFields(fields + 3);
-    const uint32_t version = transform().poseVersion();
-    if (shapeKnown_ && version == shapeVersion_ && std::equal(fields, fields + n, shapeFields_)) return;
+    shapeVersion_ = gameObject().transform().poseVersion();
+    std::memcpy(seenCenter_, &center, sizeof seenCenter_);
+    std::memcpy(seenFields_, reinterpret_cast<const char*>(this) + fieldsOffset_, 4u * fieldWords_);
     shape_ = worldShape();
     bounds_ = shape_.bounds();
-    shapeVersion_ = version;
-    std::copy(fields, fields + n, shapeFields_);
+    ++shapeStamp_;
     shapeKnown_ = true;
 }
 

@@ -2,7 +2,11 @@
 // Collider: the volume of an object for contacts, triggers and queries. It takes part while
 // its component is enabled and its object active (it joins the PhysicsWorld on enable and
 // leaves on disable or destroy). Its layer is the object's layer, read at each use.
+#include <cstdint>
+#include <cstring>
+
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/physics/Shape.h"
 
 namespace eng {
@@ -27,11 +31,11 @@ public:
     // worldShape() and its bounds, worked out again only when the object's pose or one of the
     // collider's own fields has changed since the last call (queries ask for them often).
     const Shape& cachedShape() const {
-        refreshShape();
+        if (!shapeCurrent()) refreshShape();
         return shape_;
     }
     const Bounds& cachedBounds() const {
-        refreshShape();
+        if (!shapeCurrent()) refreshShape();
         return bounds_;
     }
 
@@ -40,21 +44,38 @@ public:
     void onDisable() final;
 
 protected:
-    static constexpr int MaxShapeFields = 4;
-    // Writes the fields of the collider kind that worldShape() reads, besides `center`, and
-    // returns how many.
-    virtual int shapeFields(float* out) const = 0;
+    static constexpr int MaxShapeWords = 3;
+    // Each collider kind names, from its constructor, the run of its own members (besides
+    // `center`) that worldShape() reads: `words` 4-byte fields starting at `first`. The cache
+    // compares them bit for bit, without a virtual call, on every query.
+    void watchShapeFields(const void* first, int words);
 
 private:
     friend class PhysicsWorld;
+    // The cached shape still matches the pose and the fields.
+    bool shapeCurrent() const {
+        if (!shapeKnown_ || gameObject().transform().poseVersion() != shapeVersion_) return false;
+        if (std::memcmp(&center, seenCenter_, sizeof seenCenter_) != 0) return false;
+        const char* fields = reinterpret_cast<const char*>(this) + fieldsOffset_;
+        for (int i = 0; i < fieldWords_; ++i) {
+            uint32_t w;
+            std::memcpy(&w, fields + 4 * i, 4);
+            if (w != seenFields_[i]) return false;
+        }
+        return true;
+    }
     void refreshShape() const;
 
     int physicsIndex_ = -1;  // slot in the PhysicsWorld while registered
     mutable Shape shape_;
     mutable Bounds bounds_;
-    mutable float shapeFields_[3 + MaxShapeFields] = {};
+    mutable float seenCenter_[3] = {};
+    mutable uint32_t seenFields_[MaxShapeWords] = {};
     mutable uint32_t shapeVersion_ = 0;
+    mutable uint32_t shapeStamp_ = 0;  // goes up each time the shape is worked out again
     mutable bool shapeKnown_ = false;
+    uint16_t fieldsOffset_ = 0;  // from this Collider to the watched fields
+    uint8_t fieldWords_ = 0;
 };
 
 }  // namespace eng

@@ -80,6 +80,8 @@ private:
         Rigidbody* body = nullptr;     // attached body, refreshed when bodies come and go
         Shape shape;                   // world shape, cached for the step
         Bounds box;
+        uint32_t stamp = 0;            // the collider's shape stamp when copied here
+        bool copied = false;           // shape and box hold the collider's, unmoved
     };
     struct BodyEntry {
         Rigidbody* body = nullptr;
@@ -100,6 +102,17 @@ private:
         int layer;
         int index;  // into colliders_
     };
+    // A solid collider of a dynamic body along x, for the body-against-body sweep.
+    struct Mover {
+        float minX, maxX;
+        int body;  // into bodies_
+    };
+    // Any collider along x, for the trigger sweep.
+    struct SweepEntry {
+        float minX, maxX;
+        int index;  // into colliders_
+        bool trigger, hasBody;
+    };
 
     template <class Fn>
     void forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const;
@@ -108,7 +121,11 @@ private:
     void refreshAttachments();
     void integrate(float dt);
     void gatherSolids();
+    void solidsNear(const Bounds& box, int after, std::vector<int>& out) const;
+    void sortMovers();
+    void bodiesNear(const BodyEntry& be, int after, std::vector<int>& out) const;
     void resolveContacts();
+    bool separateBodies(BodyEntry& a, BodyEntry& b);
     void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
     void cacheShapes();
     void findTriggerPairs();
@@ -123,7 +140,21 @@ private:
     bool needsCompact_ = false;
     bool attachmentsDirty_ = true;
     std::vector<TriggerPair> pairs_, previousPairs_;
-    std::vector<Solid> solids_;
+    std::vector<Solid> solids_;  // in slot order
+    // Broadphase of the step, rebuilt each step into kept buffers: solids that are narrow in x
+    // sorted by their left edge (positions in solids_), the wide ones (floors) apart.
+    std::vector<int> solidsByX_;
+    std::vector<float> solidMinX_;
+    std::vector<int> wideSolids_;
+    float narrowSolidWidth_ = 0.0f;
+    std::vector<Mover> movers_;  // sorted by minX at the start of each body-against-body pass
+    std::vector<float> moverMinX_;
+    std::vector<float> drift_;  // per body: how far along x it has been pushed since the sort
+    float maxDrift_ = 0.0f;
+    float moverWidth_ = 0.0f;
+    std::vector<int> nearSolids_, nearBodies_;
+    std::vector<SweepEntry> sweep_;  // kept in x order between steps
+    bool sweepStale_ = true;         // colliders came or went: rebuild it
 };
 
 }  // namespace eng

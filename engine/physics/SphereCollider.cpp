@@ -12,9 +12,4 @@ Shape SphereCollider::worldShape() const {
     return Shape::sphere(c, radius * std::max(s.x, std::max(s.y, s.z)));
 }
 
-int SphereCollider::shapeFields(float* out) const {
-    out[0] = radius;
-    return 1;
-}
-
 }  // namespace eng

@@ -6,11 +6,9 @@ namespace eng {
 
 class SphereCollider : public Collider {
 public:
+    SphereCollider() { watchShapeFields(&radius, 1); }
     float radius = 0.5f;
     Shape worldShape() const override;
-
-protected:
-    int shapeFields(float* out) const override;
 };
 
 }  // namespace eng
