@@ -27,6 +27,8 @@ void Animator::setController(std::shared_ptr<AnimatorController> controller) {
     params_.clear();
     eventNames_.clear();
     state_ = -1;
+    idleKnown_ = false;
+    touchParams();
     if (!controller_) return;
     if (!controller_->prepared()) {
         std::string problem;
@@ -71,20 +73,30 @@ void Animator::warnUnknown(int hash, std::string_view name) {
                           "' of that type in controller '" + controller_->name + "'");
 }
 
+namespace {
+// Writes a parameter's value, noting whether it changed.
+template <class V>
+bool write(V& slot, V value) {
+    if (slot == value) return false;
+    slot = value;
+    return true;
+}
+}  // namespace
+
 void Animator::setTrigger(int id) {
-    if (Param* p = param(id, AnimatorParameterType::Trigger)) p->b = true;
+    if (Param* p = param(id, AnimatorParameterType::Trigger); p && write(p->b, true)) touchParams();
 }
 void Animator::resetTrigger(int id) {
-    if (Param* p = param(id, AnimatorParameterType::Trigger)) p->b = false;
+    if (Param* p = param(id, AnimatorParameterType::Trigger); p && write(p->b, false)) touchParams();
 }
 void Animator::setBool(int id, bool value) {
-    if (Param* p = param(id, AnimatorParameterType::Bool)) p->b = value;
+    if (Param* p = param(id, AnimatorParameterType::Bool); p && write(p->b, value)) touchParams();
 }
 void Animator::setFloat(int id, float value) {
-    if (Param* p = param(id, AnimatorParameterType::Float)) p->f = value;
+    if (Param* p = param(id, AnimatorParameterType::Float); p && write(p->f, value)) touchParams();
 }
 void Animator::setInteger(int id, int value) {
-    if (Param* p = param(id, AnimatorParameterType::Int)) p->i = value;
+    if (Param* p = param(id, AnimatorParameterType::Int); p && write(p->i, value)) touchParams();
 }
 bool Animator::getBool(int id) const {
     const Param* p = param(id, AnimatorParameterType::Bool);
@@ -104,19 +116,19 @@ bool Animator::isTriggerSet(int id) const {
 }
 
 void Animator::setTrigger(std::string_view name) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Trigger, name)) p->b = true;
+    if (Param* p = param(stringToHash(name), AnimatorParameterType::Trigger, name); p && write(p->b, true)) touchParams();
 }
 void Animator::resetTrigger(std::string_view name) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Trigger, name)) p->b = false;
+    if (Param* p = param(stringToHash(name), AnimatorParameterType::Trigger, name); p && write(p->b, false)) touchParams();
 }
 void Animator::setBool(std::string_view name, bool value) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Bool, name)) p->b = value;
+    if (Param* p = param(stringToHash(name), AnimatorParameterType::Bool, name); p && write(p->b, value)) touchParams();
 }
 void Animator::setFloat(std::string_view name, float value) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Float, name)) p->f = value;
+    if (Param* p = param(stringToHash(name), AnimatorParameterType::Float, name); p && write(p->f, value)) touchParams();
 }
 void Animator::setInteger(std::string_view name, int value) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Int, name)) p->i = value;
+    if (Param* p = param(stringToHash(name), AnimatorParameterType::Int, name); p && write(p->i, value)) touchParams();
 }
 
 // ---- States ----------------------------------------------------------------------------------------

@@ -83,7 +83,9 @@ private:
     const Param* param(int hash, AnimatorParameterType type) const;
     bool conditionsHold(const AnimatorTransition& t) const;
     bool exitTimeReached(const AnimatorTransition& t, const AnimatorState& s) const;
-    const AnimatorTransition* pickTransition() const;
+    const AnimatorTransition* pickTransition();
+    bool transitionHolds(const AnimatorTransition& t, const AnimatorState& s) const;
+    void touchParams() { ++paramsVersion_; }
     void take(const AnimatorTransition& t);
     void enter(int stateIndex, float normalizedTime);
     void fireEvents(float from, float to, bool inclusiveFrom);
@@ -98,6 +100,12 @@ private:
     float previousTime_ = 0.0f;  // clip time before the last advance
     bool freshState_ = true;     // events at the entry time still due
     uint32_t stateSerial_ = 0;   // changes whenever the state does (events may change it)
+    // Transitions on conditions alone cannot start to hold while neither the parameters nor the
+    // state change: after a frame that took none, only exit-time ones are tried again.
+    uint32_t paramsVersion_ = 0;  // goes up whenever a parameter's value changes
+    uint32_t idleParams_ = 0;
+    uint32_t idleSerial_ = 0;
+    bool idleKnown_ = false;
 };
 
 }  // namespace eng

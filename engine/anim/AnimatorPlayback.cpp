@@ -50,16 +50,27 @@ bool Animator::exitTimeReached(const AnimatorTransition& t, const AnimatorState&
     return std::floor(now - t.exitTime) > std::floor(before - t.exitTime);
 }
 
-const AnimatorTransition* Animator::pickTransition() const {
+bool Animator::transitionHolds(const AnimatorTransition& t, const AnimatorState& s) const {
+    return conditionsHold(t) && (!t.hasExitTime || exitTimeReached(t, s));
+}
+
+// The first transition that holds: any-state ones before the current state's. Once a frame
+// has found none, later frames with the same parameters and state try the exit-time ones only.
+const AnimatorTransition* Animator::pickTransition() {
     const AnimatorState& s = controller_->states[static_cast<size_t>(state_)];
+    const bool exitTimesOnly = idleKnown_ && idleParams_ == paramsVersion_ && idleSerial_ == stateSerial_;
     for (const AnimatorTransition& t : controller_->anyStateTransitions) {
         if (t.destinationIndex < 0 || (t.destinationIndex == state_ && !t.canTransitionToSelf)) continue;
-        if (conditionsHold(t) && (!t.hasExitTime || exitTimeReached(t, s))) return &t;
+        if (exitTimesOnly && !t.hasExitTime) continue;
+        if (transitionHolds(t, s)) return &t;
     }
     for (const AnimatorTransition& t : s.transitions) {
-        if (t.destinationIndex < 0) continue;
-        if (conditionsHold(t) && (!t.hasExitTime || exitTimeReached(t, s))) return &t;
+        if (t.destinationIndex < 0 || (exitTimesOnly && !t.hasExitTime)) continue;
+        if (transitionHolds(t, s)) return &t;
     }
+    idleKnown_ = true;
+    idleParams_ = paramsVersion_;
+    idleSerial_ = stateSerial_;
     return nullptr;
 }
 
@@ -68,7 +79,10 @@ void Animator::take(const AnimatorTransition& t) {
     for (const AnimatorCondition& c : t.conditions) {
         if (c.parameterIndex < 0 || c.parameterIndex >= static_cast<int>(params_.size())) continue;
         Param& p = params_[static_cast<size_t>(c.parameterIndex)];
-        if (p.type == AnimatorParameterType::Trigger) p.b = false;
+        if (p.type == AnimatorParameterType::Trigger && p.b) {
+            p.b = false;
+            touchParams();
+        }
     }
     enter(t.destinationIndex, t.offset);
 }

@@ -1,6 +1,7 @@
 // Combat effects: easing helpers, blinking, self-removal, projectiles, blob shadows, pushes.
 #include "EnemyArena.h"
 #include "content/effects/FightEffects.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/RenderShape.h"
 #include "game/fighting/FlickerEffect.h"
@@ -116,6 +117,41 @@ TEST_F(Effects, BlobShadowSitsOnTheGroundAndGrowsWithHeight) {
     bone->transform().setPosition({500.0f, 1.0f, 0.0f});  // off the floor
     frames(1);
     EXPECT_FALSE(mesh->visible);
+}
+
+// A bone that stays put or only bobs keeps its ground without a new ray; the shadow must still
+// follow ground that moves, appears or goes away under it.
+TEST_F(Effects, BlobShadowFollowsGroundChangesUnderAStillBone) {
+    eng::GameObject* bone = make("Bone");
+    bone->transform().setPosition({3.0f, 2.0f, 0.0f});
+    eng::GameObject* shadowGo = make("Shadow");
+    auto* mesh = shadowGo->addComponent<eng::RenderShape>();
+    auto* shadow = shadowGo->addComponent<SimpleBlobShadow>();
+    shadow->FollowBone = bone;
+    shadow->GroundLayerMask = eng::LayerMask::of(eng::Physics::EnvironmentLayer);
+    frames(2);
+    EXPECT_NEAR(shadowGo->transform().position().y, 0.0f, 1e-4f);
+
+    bone->transform().setPosition({3.0f, 1.5f, 0.0f});  // sinks: the same floor below
+    frames(1);
+    EXPECT_NEAR(shadowGo->transform().localScale().x, 1.75f, 1e-4f);
+
+    eng::GameObject* step = make("Step");
+    step->setLayer(eng::Physics::EnvironmentLayer);
+    step->transform().setPosition({3.0f, 0.25f, 0.0f});
+    auto* box = step->addComponent<eng::BoxCollider>();
+    box->size = {1.0f, 0.5f, 1.0f};
+    frames(1);
+    EXPECT_NEAR(shadowGo->transform().position().y, 0.5f, 1e-4f);  // a step put under the bone
+
+    step->transform().setPosition({3.0f, 0.5f, 0.0f});
+    frames(1);
+    EXPECT_NEAR(shadowGo->transform().position().y, 0.75f, 1e-4f);  // the step raised
+
+    box->setEnabled(false);
+    frames(1);
+    EXPECT_NEAR(shadowGo->transform().position().y, 0.0f, 1e-4f);  // back on the floor
+    EXPECT_TRUE(mesh->visible);
 }
 
 TEST_F(Effects, AHitPushLastsAnEighthOfASecond) {
