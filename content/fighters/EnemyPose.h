@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "content/fighters/BodyPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -37,13 +38,11 @@ private:
         std::string kind;
         float impact;
     };
-    void pose(const std::string& state, float time, float normalized);
-    void strike(const Move& m, float time, float length);
-    void reach(eng::GameObject* part, const eng::Vec3& rest, const eng::Vec3& target, float amount);
-    void swingLeg(eng::GameObject* leg, float degrees);
+    BodyPose pose(const std::string& state, float time, float normalized) const;
+    void strike(const Move& m, float time, float length, BodyPose& pose) const;
 
     eng::Ref<eng::Animator> animator_;
-    eng::Ref<eng::GameObject> pivot_, fistL_, fistR_, legL_, legR_;
+    BodyRig rig_;
     std::unordered_map<std::string, Move> moves_;  // attack state -> its move
 };
 

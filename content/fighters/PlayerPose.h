@@ -4,6 +4,7 @@
 // every punch, kick, swing, block, fall and death shows on screen.
 #include <string>
 
+#include "content/fighters/BodyPose.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -37,12 +38,10 @@ private:
         float kick = 0.2f;
         float weapon = 0.22f;
     };
-    void pose(const std::string& state, float time, float normalized);
-    void reach(eng::GameObject* part, const eng::Vec3& rest, const eng::Vec3& target, float amount);
-    void swingLeg(eng::GameObject* leg, float degrees);
+    BodyPose pose(const std::string& state, float time, float normalized) const;
 
     eng::Ref<eng::Animator> animator_;
-    eng::Ref<eng::GameObject> pivot_, fistL_, fistR_, legL_, legR_, weaponBone_;
+    BodyRig rig_;
     eng::Vec3 fistLRest_{0.0f}, fistRRest_{0.0f};
     Impacts impacts_;
 };
