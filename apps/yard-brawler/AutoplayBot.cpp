@@ -29,6 +29,14 @@ constexpr float kWeaponDetour = 3.0f;    // m: a weapon this close is worth a de
 constexpr float kPickupReach = 0.7f;     // m
 constexpr float kBlockChancePerFrame = 0.1f;
 
+// The first active, enabled T, as findObjectOfType gives it, kept in `cache` between frames.
+template <class T>
+T* findCached(eng::World& world, eng::Ref<T>& cache) {
+    if (T* t = cache.get(); t && !t->isDestroying() && t->isActiveAndEnabled()) return t;
+    cache = world.findObjectOfType<T>();
+    return cache.get();
+}
+
 bool windingUp(UNITSTATE s) { return s == UNITSTATE::ATTACK || s == UNITSTATE::PUNCH || s == UNITSTATE::KICK; }
 bool lyingDown(UNITSTATE s) {
     return s == UNITSTATE::KNOCKDOWN || s == UNITSTATE::KNOCKDOWNGROUNDED || s == UNITSTATE::GROUNDHIT;
@@ -91,11 +99,17 @@ void AutoplayBot::attack(float distance, bool targetDown) {
 }
 
 void AutoplayBot::decide(Keys& keys) {
-    auto* scene = world_.findObjectOfType<yb::GameSceneController>();
+    auto* scene = findCached(world_, scene_);
     if (!scene || !scene->isGameStarted || scene->isGameOver || scene->isGameCompleted) return;
     eng::GameObject* player = scene->playerObj.get();
     if (!player || !player->activeInHierarchy()) return;
-    auto* combat = player->getComponent<yb::PlayerCombat>();
+    if (player_.get() != player) {
+        player_ = player;
+        combat_ = nullptr;
+        movement_ = nullptr;
+    }
+    yb::PlayerCombat* combat = combat_.get();
+    if (!combat || combat->isDestroying()) combat_ = combat = player->getComponent<yb::PlayerCombat>();
     if (!combat || combat->isDead) return;
     const eng::Vec3 me = player->transform().position();
     const float now = world_.time().time();
@@ -116,8 +130,9 @@ void AutoplayBot::decide(Keys& keys) {
     // A weapon lying close by is worth picking up while empty-handed.
     eng::Vec3 goal = me + eng::Vec3(-10.0f, 0.0f, 0.0f);  // no enemy: walk on towards the next gate
     bool wantPickup = false;
-    if (!combat->GetCurrentWeapon())
-        for (auto* pickup : world_.findObjectsOfType<yb::WeaponPickup>()) {
+    if (!combat->GetCurrentWeapon()) {
+        world_.findObjectsOfType(pickups_);
+        for (auto* pickup : pickups_) {
             eng::Vec3 p = pickup->transform().position();
             if (glm::length(p - me) < kWeaponDetour && (!target || best > 2.5f)) {
                 goal = p;
@@ -125,6 +140,7 @@ void AutoplayBot::decide(Keys& keys) {
                 break;
             }
         }
+    }
     if (target && !wantPickup) goal = target->transform().position();
 
     const float dx = goal.x - me.x;
@@ -156,7 +172,8 @@ void AutoplayBot::decide(Keys& keys) {
     }
     // Face the enemy before striking: a tap of the key towards him turns without walking far.
     const bool wantRight = dx < 0.0f;
-    auto* movement = player->getComponent<yb::PlayerMovement>();
+    yb::PlayerMovement* movement = movement_.get();
+    if (!movement || movement->isDestroying()) movement_ = movement = player->getComponent<yb::PlayerMovement>();
     const bool facingRight = !movement || movement->getCurrentDirection() == yb::DIRECTION::Right;
     if (wantRight != facingRight) {
         input().tap(wantRight ? KeyCode::RightArrow : KeyCode::LeftArrow);

@@ -4,13 +4,22 @@
 // the enemies are doing) and decides which keys to hold or tap; the presses reach the game at
 // the next input sampling, one frame later, as a person's would.
 #include <cstdint>
+#include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
 
 namespace eng {
 class ScriptedInput;
 }
+
+namespace yb {
+class GameSceneController;
+class PlayerCombat;
+class PlayerMovement;
+class WeaponPickup;
+}  // namespace yb
 
 namespace app {
 
@@ -31,6 +40,12 @@ private:
     eng::ScriptedInput& input();
 
     eng::World& world_;
+    // What the bot looks at every frame, found again only once gone or switched off.
+    eng::Ref<yb::GameSceneController> scene_;
+    eng::Ref<eng::GameObject> player_;
+    eng::Ref<yb::PlayerCombat> combat_;
+    eng::Ref<yb::PlayerMovement> movement_;
+    std::vector<yb::WeaponPickup*> pickups_;
     Keys held_;
     float nextPressAt_ = 0.0f;  // game seconds: the bot presses no faster than a quick thumb
     float blockUntil_ = 0.0f;

@@ -17,6 +17,14 @@ namespace {
 constexpr float kSettleSeconds = 4.0f;
 const char* const kScreens[] = {"Loading", "CounterPanel", "TouchScreenControls", "GameOver", "Level Complete",
                                 "Pause Screen"};
+
+// The first active, enabled T, as findObjectOfType gives it, kept in `cache` between frames.
+template <class T>
+T* findCached(eng::World& world, eng::Ref<T>& cache) {
+    if (T* t = cache.get(); t && !t->isDestroying() && t->isActiveAndEnabled()) return t;
+    cache = world.findObjectOfType<T>();
+    return cache.get();
+}
 }  // namespace
 
 bool FightWatch::observe() {
@@ -26,7 +34,7 @@ bool FightWatch::observe() {
 }
 
 void FightWatch::watchScreens() {
-    auto* ui = yb::UIManager::find(world_);
+    auto* ui = findCached(world_, ui_);
     if (!ui) return;
     for (const char* name : kScreens) {
         bool now = ui->isShown(name);
@@ -43,7 +51,7 @@ void FightWatch::watchScreens() {
 }
 
 void FightWatch::watchWaves() {
-    auto* manager = world_.findObjectOfType<yb::EnemyWaveSystemManager>();
+    auto* manager = findCached(world_, waves_);
     if (!manager) return;
     yb::EnemyWaveSystem* stage = nullptr;
     for (auto& ref : manager->levelEnemyWaveSystem)
@@ -64,9 +72,9 @@ void FightWatch::watchWaves() {
 }
 
 bool FightWatch::decideEnd() {
-    auto* scene = world_.findObjectOfType<yb::GameSceneController>();
+    auto* scene = findCached(world_, scene_);
     if (scene && scene->playerObj) playerHealth_ = scene->GetPlayerHealth();
-    auto* ui = yb::UIManager::find(world_);
+    auto* ui = findCached(world_, ui_);
     std::string outcome;
     if (ui && ui->isShown("Level Complete")) outcome = "won";
     else if (ui && ui->isShown("GameOver")) outcome = "lost (continue declined)";

@@ -5,7 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Ref.h"
 #include "engine/core/World.h"
+
+namespace yb {
+class EnemyWaveSystemManager;
+class GameSceneController;
+class UIManager;
+}  // namespace yb
 
 namespace app {
 
@@ -26,6 +33,10 @@ private:
     bool decideEnd();
 
     eng::World& world_;
+    // Looked for again only once gone or switched off (a new scene brings new ones).
+    eng::Ref<yb::UIManager> ui_;
+    eng::Ref<yb::EnemyWaveSystemManager> waves_;
+    eng::Ref<yb::GameSceneController> scene_;
     std::vector<std::string> shown_;
     int lastWave_ = -1;
     int lastEnemies_ = -1;

@@ -174,7 +174,7 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
 bool EnemyActions::IsGrounded() {
     eng::CapsuleCollider* c = capsule.get();
     if (!c) return isGrounded = false;
-    const eng::Bounds b = c->bounds();
+    const eng::Bounds b = c->cachedBounds();
     const float lower = b.extents.y - GroundProbeInset;
     isGrounded = eng::PhysicsWorld::of(world()).checkCapsule(b.center, b.center - eng::Vec3(0.0f, lower, 0.0f),
                                                              c->radius, CollisionLayer,

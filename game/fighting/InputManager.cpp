@@ -40,40 +40,50 @@ void InputManager::start() {
     UseJoypadInput = !phone;
 }
 
+void InputManager::raiseMove(Shared& shared, eng::Vec2 direction) {
+    if (shared.onInputEvent.hasListeners()) shared.onInputEvent.raise(direction);
+}
+
+void InputManager::raiseAction(Shared& shared, INPUTACTION action) {
+    if (shared.onCombatInputEvent.hasListeners()) shared.onCombatInputEvent.raise(action);
+}
+
 void InputManager::update() {
-    if (UseKeyboardInput) keyboardInput();
-    if (UseJoypadInput) joypadInput();
+    const eng::Input& in = eng::Input::of(world());
+    Shared& sh = shared(world());
+    if (UseKeyboardInput) keyboardInput(in, sh);
+    if (UseJoypadInput) joypadInput(in, sh);
     EnableDisableTouchScrn(UseTouchScreenInput);
 }
 
-void InputManager::keyboardInput() {
-    const eng::Input& in = eng::Input::of(world());
+void InputManager::keyboardInput(const eng::Input& in, Shared& sh) {
     const float x = in.getKey(Right) ? 1.0f : in.getKey(Left) ? -1.0f : 0.0f;
     const float y = in.getKey(Down) ? -1.0f : in.getKey(Up) ? 1.0f : 0.0f;
     dir = {x, y};
-    InputEvent(world(), dir);
-    if (in.getKeyDown(PunchKey)) CombatInputEvent(world(), INPUTACTION::PUNCH);
-    if (in.getKeyDown(KickKey)) CombatInputEvent(world(), INPUTACTION::KICK);
-    if (in.getKeyDown(JumpKey)) CombatInputEvent(world(), INPUTACTION::JUMP);
-    if (in.getKeyDown(PowerPunchKey)) CombatInputEvent(world(), INPUTACTION::POWERPUNCH1);
-    OnDefendButtonPress(world(), in.getKey(DefendKey));
+    raiseMove(sh, dir);
+    if (in.getKeyDown(PunchKey)) raiseAction(sh, INPUTACTION::PUNCH);
+    if (in.getKeyDown(KickKey)) raiseAction(sh, INPUTACTION::KICK);
+    if (in.getKeyDown(JumpKey)) raiseAction(sh, INPUTACTION::JUMP);
+    if (in.getKeyDown(PowerPunchKey)) raiseAction(sh, INPUTACTION::POWERPUNCH1);
+    sh.defendKeyDown = in.getKey(DefendKey);
 }
 
 // With the keyboard also on (a desktop), a stick at rest leaves the keys' direction and block
 // in place, so that neither device cancels the other within a frame.
-void InputManager::joypadInput() {
-    const eng::Input& in = eng::Input::of(world());
-    const eng::Vec2 stick{in.getAxis(PadAxisX), in.getAxis(PadAxisY)};
+void InputManager::joypadInput(const eng::Input& in, Shared& sh) {
+    if (padAxisX_ < 0) padAxisX_ = in.axisId(PadAxisX);
+    if (padAxisY_ < 0) padAxisY_ = in.axisId(PadAxisY);
+    const eng::Vec2 stick{in.getAxis(padAxisX_), in.getAxis(padAxisY_)};
     const bool stickAtRest = stick == eng::Vec2(0.0f);
     if (!(UseKeyboardInput && stickAtRest)) dir = normalisedOrZero(stick);
-    InputEvent(world(), dir);
-    if (in.getKeyDown(JoypadPunch)) CombatInputEvent(world(), INPUTACTION::PUNCH);
-    if (in.getKeyDown(JoypadKick)) CombatInputEvent(world(), INPUTACTION::KICK);
-    if (in.getKeyDown(JoypadPowerPunch)) CombatInputEvent(world(), INPUTACTION::POWERPUNCH1);
+    raiseMove(sh, dir);
+    if (in.getKeyDown(JoypadPunch)) raiseAction(sh, INPUTACTION::PUNCH);
+    if (in.getKeyDown(JoypadKick)) raiseAction(sh, INPUTACTION::KICK);
+    if (in.getKeyDown(JoypadPowerPunch)) raiseAction(sh, INPUTACTION::POWERPUNCH1);
     // Held, not pressed: the jump ignores repeats while airborne.
-    if (in.getKey(JoypadJump)) CombatInputEvent(world(), INPUTACTION::JUMP);
+    if (in.getKey(JoypadJump)) raiseAction(sh, INPUTACTION::JUMP);
     const bool padDefend = in.getKey(JoypadDefend);
-    OnDefendButtonPress(world(), UseKeyboardInput ? (isDefendKeyDown(world()) || padDefend) : padDefend);
+    sh.defendKeyDown = UseKeyboardInput ? (sh.defendKeyDown || padDefend) : padDefend;
 }
 
 void InputManager::EnableDisableTouchScrn(bool state) {

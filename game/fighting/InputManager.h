@@ -10,7 +10,10 @@
 #include "game/fighting/FightEvent.h"
 #include "game/fighting/INPUTACTION.h"
 
-namespace eng { class World; }
+namespace eng {
+class Input;
+class World;
+}  // namespace eng
 
 namespace yb {
 
@@ -71,8 +74,14 @@ public:
     void update() override;
 
 private:
-    void keyboardInput();
-    void joypadInput();
+    void keyboardInput(const eng::Input& in, Shared& shared);
+    void joypadInput(const eng::Input& in, Shared& shared);
+    void raiseMove(Shared& shared, eng::Vec2 direction);
+    void raiseAction(Shared& shared, INPUTACTION action);
+
+    // The pad axes by id, looked up again while the input layer lacks them.
+    int padAxisX_ = -1;
+    int padAxisY_ = -1;
 };
 
 }  // namespace yb

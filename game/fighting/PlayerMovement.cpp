@@ -236,8 +236,16 @@ bool PlayerMovement::WallInFront() const {
     if (!c) return false;
     const eng::Vec3 probe = transform().position() + eng::Vec3(0.0f, c->radius + WallProbeLift, 0.0f) -
                             eng::Vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
-    return eng::PhysicsWorld::of(world()).checkSphere(probe, c->radius, CollisionLayer,
-                                                      eng::QueryTriggerInteraction::Ignore);
+    WallProbe& w = wallProbe_;
+    const int frame = world().time().frameCount();
+    if (w.frame == frame && w.center == probe && w.radius == c->radius && w.mask == CollisionLayer) return w.hit;
+    w.hit = eng::PhysicsWorld::of(world()).checkSphere(probe, c->radius, CollisionLayer,
+                                                       eng::QueryTriggerInteraction::Ignore);
+    w.frame = frame;
+    w.center = probe;
+    w.radius = c->radius;
+    w.mask = CollisionLayer;
+    return w.hit;
 }
 
 bool PlayerMovement::PlayerInsideCamViewArea() const {
@@ -247,9 +255,19 @@ bool PlayerMovement::PlayerInsideCamViewArea() const {
     const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
     const float size = capsule ? capsule->radius : 0.5f;
     const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);
-    eng::Plane planes[6];
-    eng::GeometryUtility::calculateFrustumPlanes(cam->projectionMatrix(aspect) * cam->viewMatrix(), planes);
-    return eng::GeometryUtility::testPlanesAABB(planes, eng::Bounds{center, eng::Vec3(size * 0.5f)});
+    ViewVolume& v = view_;
+    const uint32_t pose = cam->transform().poseVersion();
+    if (v.camera.get() != cam || v.poseVersion != pose || v.aspect != aspect || v.fieldOfView != cam->fieldOfView ||
+        v.nearClip != cam->nearClipPlane || v.farClip != cam->farClipPlane) {
+        eng::GeometryUtility::calculateFrustumPlanes(cam->projectionMatrix(aspect) * cam->viewMatrix(), v.planes);
+        v.camera = const_cast<eng::Camera*>(cam);
+        v.poseVersion = cam->transform().poseVersion();  // reading the pose brought it up to date
+        v.aspect = aspect;
+        v.fieldOfView = cam->fieldOfView;
+        v.nearClip = cam->nearClipPlane;
+        v.farClip = cam->farClipPlane;
+    }
+    return eng::GeometryUtility::testPlanesAABB(v.planes, eng::Bounds{center, eng::Vec3(size * 0.5f)});
 }
 
 }  // namespace yb

@@ -9,12 +9,14 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
+#include "engine/physics/GeometryUtility.h"
 #include "engine/physics/LayerMask.h"
 #include "game/fighting/DIRECTION.h"
 #include "game/fighting/INPUTACTION.h"
 #include "game/fighting/UNITSTATE.h"
 
 namespace eng {
+class Camera;
 class Rigidbody;
 class CapsuleCollider;
 }  // namespace eng
@@ -96,6 +98,26 @@ private:
 
     int moveListener_ = 0;
     int actionListener_ = 0;
+
+    // The movement event comes several times a frame; the walls do not move in between, so
+    // the same probe within a frame gives the same answer.
+    struct WallProbe {
+        int frame = -1;
+        eng::Vec3 center{0.0f};
+        float radius = 0.0f;
+        eng::LayerMask mask;
+        bool hit = false;
+    };
+    mutable WallProbe wallProbe_;
+    // The view volume of the camera as last seen, kept while the camera neither moves nor
+    // changes its lens.
+    struct ViewVolume {
+        eng::Ref<eng::Camera> camera;
+        uint32_t poseVersion = 0;
+        float aspect = 0.0f, fieldOfView = 0.0f, nearClip = 0.0f, farClip = 0.0f;
+        eng::Plane planes[6];
+    };
+    mutable ViewVolume view_;
 };
 
 }  // namespace yb
