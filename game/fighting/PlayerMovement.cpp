@@ -256,12 +256,14 @@ bool PlayerMovement::PlayerInsideCamViewArea() const {
     const float size = capsule ? capsule->radius : 0.5f;
     const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);
     ViewVolume& v = view_;
-    const uint32_t pose = cam->transform().poseVersion();
-    if (v.camera.get() != cam || v.poseVersion != pose || v.aspect != aspect || v.fieldOfView != cam->fieldOfView ||
-        v.nearClip != cam->nearClipPlane || v.farClip != cam->farClipPlane) {
+    const eng::Vec3 camPosition = cam->transform().position();
+    const eng::Quat camRotation = cam->transform().rotation();
+    if (v.camera.get() != cam || v.position != camPosition || v.rotation != camRotation || v.aspect != aspect ||
+        v.fieldOfView != cam->fieldOfView || v.nearClip != cam->nearClipPlane || v.farClip != cam->farClipPlane) {
         eng::GeometryUtility::calculateFrustumPlanes(cam->projectionMatrix(aspect) * cam->viewMatrix(), v.planes);
         v.camera = const_cast<eng::Camera*>(cam);
-        v.poseVersion = cam->transform().poseVersion();  // reading the pose brought it up to date
+        v.position = camPosition;
+        v.rotation = camRotation;
         v.aspect = aspect;
         v.fieldOfView = cam->fieldOfView;
         v.nearClip = cam->nearClipPlane;

@@ -113,7 +113,8 @@ private:
     // changes its lens.
     struct ViewVolume {
         eng::Ref<eng::Camera> camera;
-        uint32_t poseVersion = 0;
+        eng::Vec3 position{0.0f};
+        eng::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
         float aspect = 0.0f, fieldOfView = 0.0f, nearClip = 0.0f, farClip = 0.0f;
         eng::Plane planes[6];
     };
