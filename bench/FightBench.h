@@ -20,7 +20,7 @@ public:
     FightRig(int mission, int level, uint64_t seed = 1);
     ~FightRig();
     eng::World& world() { return *world_; }
-    void tick() { world_->tick(kFrameStep); }
+    void tick(float frameStep = kFrameStep) { world_->tick(frameStep); }
 
     // Runs frames until the count-down has started the level clock (false if it never does).
     bool runUntilFightStarts();

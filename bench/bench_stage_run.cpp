@@ -1,6 +1,8 @@
 // A whole stage simulated headless: mission 1 level 1 from the load of "Game" to the end of
 // the level-end screen, at the runner's fixed frame step with the bot playing and the runner's
 // spectator watching, as `yard-brawler --headless --autoplay --mission 1 --level 1` does.
+// Frames are either one physics step long (fixed_step 1: the fastest faithful simulation) or
+// the runner's default 1/60 s (fixed_step 0).
 // Reported as simulated seconds per wall second, with the timeline kept (1) or off (0), and
 // the wall time of each part of the stage: booting the World, the first frame (it builds the
 // scenes), then per frame the loading and count-down, the fight, and the level-end screen.
@@ -39,11 +41,12 @@ void BM_StageRun(benchmark::State& state) {
         bench::FightRig rig(1, 1);
         yb::Timeline::of(rig.world()).setEnabled(state.range(0) != 0);
         app::FightWatch watch(rig.world());
+        const float step = state.range(1) != 0 ? rig.world().time().fixedDeltaTime() : bench::kFrameStep;
         setup += secondsSince(t0);
         while (rig.world().time().time() < kLongestStageSeconds) {
             const Phase phase = phaseOf(rig.world(), watch);
             auto f0 = Clock::now();
-            rig.tick();
+            rig.tick(step);
             const bool over = watch.observe();
             phaseWall[phase] += secondsSince(f0);
             phaseFrames[phase] += 1.0;
@@ -65,7 +68,12 @@ void BM_StageRun(benchmark::State& state) {
     for (int p = Loading; p < PhaseCount; ++p)
         state.counters[names[p]] = phaseFrames[p] > 0.0 ? phaseWall[p] / phaseFrames[p] * 1e6 : 0.0;
 }
-BENCHMARK(BM_StageRun)->ArgName("timeline")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StageRun)
+    ->ArgNames({"timeline", "fixed_step"})
+    ->Args({1, 1})
+    ->Args({0, 1})
+    ->Args({1, 0})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
