@@ -7,6 +7,7 @@
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/EnemyWaveSystem.h"
 #include "game/fighting/EnemyWaveSystemManager.h"
+#include "game/fighting/HealthSystem.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/GameSceneController.h"
 
@@ -17,6 +18,7 @@ namespace {
 constexpr float kSettleSeconds = 4.0f;
 const char* const kScreens[] = {"Loading", "CounterPanel", "TouchScreenControls", "GameOver", "Level Complete",
                                 "Pause Screen"};
+constexpr size_t GameOverScreen = 3, LevelCompleteScreen = 4;  // in kScreens
 
 // The first active, enabled T, as findObjectOfType gives it, kept in `cache` between frames.
 template <class T>
@@ -27,6 +29,10 @@ T* findCached(eng::World& world, eng::Ref<T>& cache) {
 }
 }  // namespace
 
+FightWatch::FightWatch(eng::World& world) : world_(world) {
+    for (const char* name : kScreens) screens_.push_back({name, {}, false});
+}
+
 bool FightWatch::observe() {
     watchScreens();
     watchWaves();
@@ -36,26 +42,42 @@ bool FightWatch::observe() {
 void FightWatch::watchScreens() {
     auto* ui = findCached(world_, ui_);
     if (!ui) return;
-    for (const char* name : kScreens) {
-        bool now = ui->isShown(name);
-        auto it = std::find(shown_.begin(), shown_.end(), name);
-        bool before = it != shown_.end();
-        if (now == before) continue;
-        if (now) {
-            shown_.emplace_back(name);
-            yb::Timeline::of(world_).add(std::string("screen shown: ") + name);
-        } else {
-            shown_.erase(it);
+    if (ui != screensOf_ || ui->UIMenus.size() != screensListed_) {
+        screensOf_ = ui;
+        screensListed_ = ui->UIMenus.size();
+        for (Screen& screen : screens_) {
+            screen.objects.clear();
+            for (const yb::UI_Screen& listed : ui->UIMenus)
+                if (listed.UI_Name == screen.name && listed.UI_Gameobject) screen.objects.push_back(listed.UI_Gameobject);
         }
     }
+    for (Screen& screen : screens_) {
+        const bool now = showing(screen);
+        if (now == screen.shown) continue;
+        screen.shown = now;
+        if (now) yb::Timeline::of(world_).add(std::string("screen shown: ") + screen.name);
+    }
+}
+
+// As the screen manager answers it, from the objects kept for the name.
+bool FightWatch::showing(const Screen& screen) {
+    for (const auto& object : screen.objects)
+        if (object && object->activeSelf()) return true;
+    return false;
 }
 
 void FightWatch::watchWaves() {
     auto* manager = findCached(world_, waves_);
     if (!manager) return;
-    yb::EnemyWaveSystem* stage = nullptr;
-    for (auto& ref : manager->levelEnemyWaveSystem)
-        if (ref && ref->gameObject().activeInHierarchy()) stage = ref.get();
+    // The stage being fought: the last active one of the manager's list, kept while it stays active.
+    yb::EnemyWaveSystem* stage = stage_.get();
+    if (!stage || !stage->gameObject().activeInHierarchy() || manager != stageOf_) {
+        stage = nullptr;
+        for (auto& ref : manager->levelEnemyWaveSystem)
+            if (ref && ref->gameObject().activeInHierarchy()) stage = ref.get();
+        stage_ = stage;
+        stageOf_ = manager;
+    }
     if (!stage) return;
     auto& tl = yb::Timeline::of(world_);
     const int waves = static_cast<int>(stage->EnemyWaves.size());
@@ -73,11 +95,15 @@ void FightWatch::watchWaves() {
 
 bool FightWatch::decideEnd() {
     auto* scene = findCached(world_, scene_);
-    if (scene && scene->playerObj) playerHealth_ = scene->GetPlayerHealth();
+    if (scene && scene->playerObj) {
+        if (!playerHealthSystem_ || &playerHealthSystem_->gameObject() != scene->playerObj.get())
+            playerHealthSystem_ = scene->playerObj->getComponent<yb::HealthSystem>();
+        playerHealth_ = playerHealthSystem_ ? playerHealthSystem_->CurrentHp : scene->GetPlayerHealth();
+    }
     auto* ui = findCached(world_, ui_);
     std::string outcome;
-    if (ui && ui->isShown("Level Complete")) outcome = "won";
-    else if (ui && ui->isShown("GameOver")) outcome = "lost (continue declined)";
+    if (ui && showing(screens_[LevelCompleteScreen])) outcome = "won";
+    else if (ui && showing(screens_[GameOverScreen])) outcome = "lost (continue declined)";
     else if (scene && scene->isGameOver && scene->gameOverMode == yb::GameSceneController::ModeTimeUp) outcome = "out of time";
     if (outcome.empty()) return false;
     const float now = world_.time().time();

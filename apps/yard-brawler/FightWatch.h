@@ -9,8 +9,10 @@
 #include "engine/core/World.h"
 
 namespace yb {
+class EnemyWaveSystem;
 class EnemyWaveSystemManager;
 class GameSceneController;
+class HealthSystem;
 class UIManager;
 }  // namespace yb
 
@@ -18,7 +20,7 @@ namespace app {
 
 class FightWatch {
 public:
-    explicit FightWatch(eng::World& world) : world_(world) {}
+    explicit FightWatch(eng::World& world);
     // Looks at the fight after a frame; true once the level has ended and the run may stop.
     bool observe();
     const std::string& outcome() const { return outcome_; }
@@ -37,7 +39,20 @@ private:
     eng::Ref<yb::UIManager> ui_;
     eng::Ref<yb::EnemyWaveSystemManager> waves_;
     eng::Ref<yb::GameSceneController> scene_;
-    std::vector<std::string> shown_;
+    eng::Ref<yb::HealthSystem> playerHealthSystem_;
+    // The screens watched, with the objects the screen manager lists under each name (found
+    // again when the manager changes), and whether one of them showed after the last frame.
+    struct Screen {
+        const char* name;
+        std::vector<eng::Ref<eng::GameObject>> objects;
+        bool shown = false;
+    };
+    std::vector<Screen> screens_;
+    const yb::UIManager* screensOf_ = nullptr;
+    size_t screensListed_ = 0;
+    static bool showing(const Screen& screen);
+    eng::Ref<yb::EnemyWaveSystem> stage_;
+    const yb::EnemyWaveSystemManager* stageOf_ = nullptr;
     int lastWave_ = -1;
     int lastEnemies_ = -1;
     float endSeenAt_ = -1.0f;

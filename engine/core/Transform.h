@@ -17,16 +17,19 @@ public:
 
     const Vec3& localPosition() const { return localPosition_; }
     void setLocalPosition(const Vec3& p) {
+        if (localPosition_ == p) return;  // the same pose: nothing below needs recomputing
         localPosition_ = p;
         changed();
     }
     const Quat& localRotation() const { return localRotation_; }
     void setLocalRotation(const Quat& q) {
+        if (localRotation_ == q) return;  // the same pose: nothing below needs recomputing
         localRotation_ = q;
         changed();
     }
     const Vec3& localScale() const { return localScale_; }
     void setLocalScale(const Vec3& s) {
+        if (localScale_ == s) return;  // the same pose: nothing below needs recomputing
         localScale_ = s;
         changed();
     }
