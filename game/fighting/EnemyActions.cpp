@@ -268,7 +268,7 @@ void EnemyActions::Hit(const DamageObject& d) {
         return;
     }
 
-    Timeline::of(world()).count("hits_dealt");
+    if (Timeline::of(world()).enabled()) noteOnTimeline(" is hit for " + std::to_string(d.damage), "hits_dealt");
     eng::GameObject* inflictor = d.inflictor.get();
     const eng::Vec3 own = transform().position();
     GlobalAudioPlayer::PlaySFXAtPosition(world(), d.hitSFX, own);

@@ -388,7 +388,9 @@ void PlayerCombat::Hit(const DamageObject& d) {
     LastHitTime = now;
     if (UnitAnimator* anim = animator.get()) anim->ShowHitEffect();
 
-    Timeline::of(world()).count("hits_taken");
+    Timeline& timeline = Timeline::of(world());
+    timeline.count("hits_taken");
+    if (timeline.enabled()) timeline.add("player is hit for " + std::to_string(d.damage));
     if (HealthSystem* health = getComponent<HealthSystem>()) {
         health->SubstractHealth(d.damage);
         if (health->CurrentHp == 0) {
