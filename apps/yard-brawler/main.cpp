@@ -6,6 +6,7 @@
 #include "Headless.h"
 #include "Options.h"
 #include "desktop/Desktop.h"
+#include "game/core/Timeline.h"
 
 int main(int argc, char** argv) {
     std::string error;
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     app::startFirstScene(*world, *options);
     std::unique_ptr<app::AutoplayBot> bot;  // goes before the World it plays in
     if (options->autoplay) bot = std::make_unique<app::AutoplayBot>(*world);
-    if (!options->headless) return app::runDesktop(*world, app::DesktopOptions::from(*options));
+    if (!options->headless) {
+        // The timeline is the headless runner's match report; a window session keeps none.
+        yb::Timeline::of(*world).setEnabled(false);
+        return app::runDesktop(*world, app::DesktopOptions::from(*options));
+    }
     return app::runHeadless(*world, *options);
 }
