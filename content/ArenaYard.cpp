@@ -2,6 +2,7 @@
 
 #include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerDataReader.h"
+#include "content/fighters/ShapePart.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderShape.h"
@@ -28,10 +29,6 @@ eng::GameObject* solid(eng::World& world, const char* name, eng::GameObject* par
     return go;
 }
 
-void look(eng::GameObject& go, eng::PrimitiveShape shape, const eng::Vec3& size, const eng::Vec4& color) {
-    go.addComponent<eng::RenderShape>(shape, size, color);
-}
-
 eng::PrimitiveShape shapeNamed(const std::string& name) {
     if (name == "sphere") return eng::PrimitiveShape::Sphere;
     if (name == "cylinder") return eng::PrimitiveShape::Cylinder;
@@ -46,9 +43,8 @@ void buildWalls(eng::World& world, const ArenaLayout& l, const ArenaLook& style,
     const float depth = l.frontZ - l.backZ;
     const float h = l.wallHeight;
     auto* back = solid(world, "BackWall", root, {midX, h * 0.5f, l.backZ - WallThickness * 0.5f}, {length, h, WallThickness});
-    auto* curb = world.createObject("Curb", back);
-    curb->transform().setLocalPosition({0.0f, CurbHeight * 0.5f - h * 0.5f, 0.0f});
-    look(*curb, eng::PrimitiveShape::Box, {length, CurbHeight, WallThickness}, style.edge);
+    shapePart(*back, "Curb", {0.0f, CurbHeight * 0.5f - h * 0.5f, 0.0f}, eng::PrimitiveShape::Box,
+              {length, CurbHeight, WallThickness}, style.edge);
     // The near wall and the ends only stop fighters; the camera looks through them.
     solid(world, "FrontWall", root, {midX, h * 0.5f, l.frontZ + WallThickness * 0.5f}, {length, h, WallThickness});
     solid(world, "StartWall", root, {l.startX + WallThickness * 0.5f, h * 0.5f, midZ}, {WallThickness, h, depth});
@@ -69,28 +65,22 @@ std::vector<ScenerySpec> readScenery(const ZRMap& table) {
     return out;
 }
 
-void buildScenery(eng::World& world, const std::vector<ScenerySpec>& scenery, eng::GameObject* root) {
-    for (const ScenerySpec& piece : scenery) {
-        auto* go = world.createObject(piece.name, root);
-        go->transform().setLocalPosition(piece.pos);
-        look(*go, shapeNamed(piece.shape), piece.size, piece.color);
-    }
+void buildScenery(const std::vector<ScenerySpec>& scenery, eng::GameObject& root) {
+    for (const ScenerySpec& piece : scenery)
+        shapePart(root, piece.name, piece.pos, shapeNamed(piece.shape), piece.size, piece.color);
 }
 
-void buildFence(eng::World& world, const ArenaLayout& l, const ZRMap& table, eng::GameObject* root) {
+void buildFence(const ArenaLayout& l, const ZRMap& table, eng::GameObject& root) {
     const float every = Reader::num(table, "fenceEvery", 2.5f);
     if (every <= 0.0f) return;
     const eng::Vec4 wood = Reader::color(table, "fenceColor", eng::Vec4(0.62f, 0.47f, 0.3f, 1.0f));
     const float z = l.backZ - WallThickness * 0.5f;
     const float length = l.startX - l.endX;
-    auto* rail = world.createObject("FenceRail", root);
-    rail->transform().setLocalPosition({(l.startX + l.endX) * 0.5f, FenceHeight * 0.7f, z});
-    look(*rail, eng::PrimitiveShape::Box, {length, 0.12f, 0.08f}, wood);
-    for (float x = l.startX; x >= l.endX; x -= every) {
-        auto* post = world.createObject("FencePost", root);
-        post->transform().setLocalPosition({x, FenceHeight * 0.5f, z});
-        look(*post, eng::PrimitiveShape::Box, {FencePostWidth, FenceHeight, FencePostWidth}, wood);
-    }
+    shapePart(root, "FenceRail", {(l.startX + l.endX) * 0.5f, FenceHeight * 0.7f, z}, eng::PrimitiveShape::Box,
+              {length, 0.12f, 0.08f}, wood);
+    for (float x = l.startX; x >= l.endX; x -= every)
+        shapePart(root, "FencePost", {x, FenceHeight * 0.5f, z}, eng::PrimitiveShape::Box,
+                  {FencePostWidth, FenceHeight, FencePostWidth}, wood);
 }
 
 void placeProps(eng::World& world, const ZRMap& table) {
@@ -139,9 +129,9 @@ eng::GameObject* buildArenaShell(eng::World& world, const ArenaLayout& l, const 
     const eng::Vec3 floorSize{length, l.floorThickness, depth};
     auto* floor = solid(world, "Floor", root, {(l.startX + l.endX) * 0.5f, -l.floorThickness * 0.5f, (l.backZ + l.frontZ) * 0.5f},
                         floorSize);
-    look(*floor, eng::PrimitiveShape::Box, floorSize, style.floor);
+    floor->addComponent<eng::RenderShape>(eng::PrimitiveShape::Box, floorSize, style.floor);
     buildWalls(world, l, style, root);
-    buildScenery(world, style.scenery, root);
+    buildScenery(style.scenery, *root);
     if (killBox) {
         auto* box = world.createObject("KillBox", root);
         box->transform().setLocalPosition({(l.startX + l.endX) * 0.5f, -l.killBoxDepth, 0.0f});
@@ -160,8 +150,8 @@ void buildArenaYard(eng::World& world) {
     root->setName("Yard");
     const ZRMap table = Reader::readTable(world, "arena_yard.json");
     if (!world.resources().hasTemplate("Crate")) registerPickupTemplates(world);
-    buildFence(world, layout, table, root);
-    buildScenery(world, readScenery(table), root);
+    buildFence(layout, table, *root);
+    buildScenery(readScenery(table), *root);
     placeProps(world, table);
 }
 

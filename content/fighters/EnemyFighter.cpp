@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "content/fighters/EnemyPose.h"
+#include "content/fighters/FighterBuild.h"
 #include "content/fighters/PlayerDataReader.h"
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -15,31 +15,17 @@
 #include "game/fighting/EnemyAI.h"
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/SimpleBlobShadow.h"
-#include "game/fighting/UnitAnimator.h"
 
 namespace yb::content {
 
 namespace {
 
-constexpr float CapsuleRadius = 0.35f;  // m
-constexpr float CapsuleHeight = 1.8f;   // m
-constexpr float AttackClipTail = 0.1f;  // s the clip runs past the attack's duration
-constexpr float MovingSpeed = 0.1f;     // m/s: above this the walk plays
+constexpr float MovingSpeed = 0.1f;  // m/s: above this the walk plays
 constexpr const char* EnemiesTable = "enemies.json";
 
 EnemyAttackSpec attack(const char* trigger, const char* move, int damage, float duration, float impact, float size,
                        float distance, float height, const char* sound) {
-    EnemyAttackSpec a;
-    a.damage.animTrigger = trigger;
-    a.damage.damage = damage;
-    a.damage.duration = duration;
-    a.damage.CollSize = size;
-    a.damage.collDistance = distance;
-    a.damage.collHeight = height;
-    a.damage.hitSFX = sound;
-    a.impact = impact;
-    a.move = move;
-    return a;
+    return {blow(trigger, damage, duration, size, distance, height, sound), impact, move};
 }
 
 EnemyHeadwear headwearOf(const std::string& name, EnemyHeadwear fallback) {
@@ -50,39 +36,13 @@ EnemyHeadwear headwearOf(const std::string& name, EnemyHeadwear fallback) {
     return fallback;
 }
 
-EnemyAttackSpec readAttack(const ZRMap& m, const EnemyAttackSpec& base) {
-    using R = PlayerDataReader;
-    EnemyAttackSpec a = base;
-    DamageObject& d = a.damage;
-    d.animTrigger = R::text(m, "trigger", d.animTrigger);
-    d.damage = R::integer(m, "damage", d.damage);
-    d.duration = R::num(m, "duration", d.duration);
-    d.hitSFX = R::text(m, "hitSFX", d.hitSFX);
-    d.knockDown = R::flag(m, "knockDown", d.knockDown);
-    d.slowMotionEffect = R::flag(m, "slowMotionEffect", d.slowMotionEffect);
-    d.DefenceOverride = R::flag(m, "DefenceOverride", d.DefenceOverride);
-    d.CollSize = R::num(m, "CollSize", d.CollSize);
-    d.collDistance = R::num(m, "collDistance", d.collDistance);
-    d.collHeight = R::num(m, "collHeight", d.collHeight);
-    a.impact = R::num(m, "impact", a.impact);
-    a.move = R::text(m, "move", a.move);
-    return a;
-}
+using R = PlayerDataReader;
 
-void readLook(const ZRMap& m, EnemyFighterSpec& s) {
-    using R = PlayerDataReader;
-    s.displayName = R::text(m, "name", s.displayName);
-    s.teamColor = R::color(m, "teamColor", s.teamColor);
-    s.skinColor = R::color(m, "skinColor", s.skinColor);
-    s.shirtColor = R::color(m, "shirtColor", s.shirtColor);
-    s.pantsColor = R::color(m, "pantsColor", s.pantsColor);
-    s.bodyScale = R::num(m, "bodyScale", s.bodyScale);
-    s.bulk = R::num(m, "bulk", s.bulk);
-    s.headwear = headwearOf(R::text(m, "headwear", ""), s.headwear);
+EnemyAttackSpec readAttack(const ZRMap& m, const EnemyAttackSpec& base) {
+    return {readBlow(m, base.damage), R::num(m, "impact", base.impact), R::text(m, "move", base.move)};
 }
 
 void readTuning(const ZRMap& m, EnemyFighterSpec& s) {
-    using R = PlayerDataReader;
     s.hp = R::integer(m, "hp", s.hp);
     s.walkSpeed = R::num(m, "walkSpeed", s.walkSpeed);
     s.walkBackwardSpeed = R::num(m, "walkBackwardSpeed", s.walkBackwardSpeed);
@@ -108,16 +68,12 @@ void readTuning(const ZRMap& m, EnemyFighterSpec& s) {
 
 EnemyFighterSpec readFighter(const ZRMap& m, const EnemyFighterSpec& base) {
     EnemyFighterSpec s = base;
-    s.templateName = PlayerDataReader::text(m, "template", s.templateName);
-    readLook(m, s);
+    s.templateName = R::text(m, "template", s.templateName);
+    s.displayName = R::text(m, "name", s.displayName);
+    s.look = readLook(m, s.look);
+    s.headwear = headwearOf(R::text(m, "headwear", ""), s.headwear);
     readTuning(m, s);
-    std::vector<ZRMapRef> entries = PlayerDataReader::maps(m, "attacks");
-    if (!entries.empty()) {
-        std::vector<EnemyAttackSpec> list;
-        for (size_t i = 0; i < entries.size(); ++i)
-            list.push_back(readAttack(*entries[i], i < base.attacks.size() ? base.attacks[i] : base.attacks.back()));
-        s.attacks = list;
-    }
+    s.attacks = R::records(m, "attacks", base.attacks, readAttack);
     return s;
 }
 
@@ -137,9 +93,9 @@ std::vector<EnemyFighterSpec> defaultEnemyFighters() {
     EnemyFighterSpec blocker = thug;
     blocker.templateName = "EnemyBlocker";
     blocker.displayName = "Blocker";
-    blocker.teamColor = {0.55f, 0.2f, 0.75f, 1.0f};
-    blocker.shirtColor = {0.2f, 0.38f, 0.25f, 1.0f};
-    blocker.bulk = 1.2f;
+    blocker.look.teamColor = {0.55f, 0.2f, 0.75f, 1.0f};
+    blocker.look.shirtColor = {0.2f, 0.38f, 0.25f, 1.0f};
+    blocker.look.bulk = 1.2f;
     blocker.headwear = EnemyHeadwear::Helmet;
     blocker.hp = 16;
     blocker.walkSpeed = 1.7f;
@@ -151,11 +107,11 @@ std::vector<EnemyFighterSpec> defaultEnemyFighters() {
     EnemyFighterSpec brute = thug;
     brute.templateName = "EnemyBruiser";
     brute.displayName = "Bruiser";
-    brute.teamColor = {0.95f, 0.5f, 0.1f, 1.0f};
-    brute.skinColor = {0.55f, 0.38f, 0.28f, 1.0f};
-    brute.shirtColor = {0.12f, 0.12f, 0.13f, 1.0f};
-    brute.bodyScale = 1.2f;
-    brute.bulk = 1.35f;
+    brute.look.teamColor = {0.95f, 0.5f, 0.1f, 1.0f};
+    brute.look.skinColor = {0.55f, 0.38f, 0.28f, 1.0f};
+    brute.look.shirtColor = {0.12f, 0.12f, 0.13f, 1.0f};
+    brute.look.bodyScale = 1.2f;
+    brute.look.bulk = 1.35f;
     brute.headwear = EnemyHeadwear::None;
     brute.hp = 26;
     brute.walkSpeed = 1.4f;
@@ -171,10 +127,10 @@ std::vector<EnemyFighterSpec> defaultEnemyFighters() {
 
 std::vector<EnemyFighterSpec> loadEnemyFighters(eng::World& world) {
     std::vector<EnemyFighterSpec> builtIn = defaultEnemyFighters();
-    ZRMap table = PlayerDataReader::readTable(world, EnemiesTable);
+    ZRMap table = R::readTable(world, EnemiesTable);
     std::vector<EnemyFighterSpec> fighters;
-    for (const ZRMapRef& entry : PlayerDataReader::maps(table, "enemies")) {
-        const std::string name = PlayerDataReader::text(*entry, "template", "");
+    for (const ZRMapRef& entry : R::maps(table, "enemies")) {
+        const std::string name = R::text(*entry, "template", "");
         // A model of the data starts from the built-in one of the same name, if any.
         auto same = std::find_if(builtIn.begin(), builtIn.end(), [&](const EnemyFighterSpec& s) { return s.templateName == name; });
         fighters.push_back(readFighter(*entry, same != builtIn.end() ? *same : builtIn.front()));
@@ -205,15 +161,9 @@ std::shared_ptr<eng::AnimatorController> buildEnemyAnimator(const EnemyFighterSp
     c->addAnyStateTransition("Idle").when("Idle").canTransitionToSelf = false;
 
     // The enemy returns to ready on its own timer; the clip only shows the blow and lands it.
-    for (const EnemyAttackSpec& a : spec.attacks) {
-        const std::string& name = a.damage.animTrigger;
-        if (!a.damage.usable() || c->stateIndex(name) >= 0) continue;
-        eng::AnimatorState& s = c->addState(name, a.damage.duration + AttackClipTail);
-        s.event(a.impact, "Check4Hit");
-        s.transitionTo("Idle").afterExitTime(1.0f);
-        c->addTrigger(name);
-        c->addAnyStateTransition(name).when(name);
-    }
+    for (const EnemyAttackSpec& a : spec.attacks)
+        if (a.damage.usable() && c->stateIndex(a.damage.animTrigger) < 0)
+            addAttackState(*c, a.damage.animTrigger, a.damage.duration, a.impact, false);
 
     // Nothing else ends a block: the clip's end brings the enemy back to ready.
     constexpr float DefendClip = 0.45f;  // s
@@ -237,10 +187,6 @@ std::shared_ptr<eng::AnimatorController> buildEnemyAnimator(const EnemyFighterSp
 // ---- The fighter -----------------------------------------------------------------------------------------
 
 namespace {
-
-eng::Template effect(eng::World& world, const char* name) {
-    return world.resources().hasTemplate(name) ? eng::Template{name} : eng::Template{};
-}
 
 void addBlobShadow(eng::GameObject& model, eng::GameObject* bone, float size) {
     eng::GameObject* shadow = model.world().createObject("Shadow", &model);
@@ -281,43 +227,24 @@ void copyTuning(EnemyAI& ai, const EnemyFighterSpec& spec) {
 }  // namespace
 
 void buildEnemyFighter(eng::GameObject& root, const EnemyFighterSpec& spec) {
-    eng::World& world = root.world();
-    root.setTag("Enemy");
-    root.setLayer(eng::Physics::EnemyLayer);
-    auto* body = root.addComponent<eng::Rigidbody>();
-    body->constraints = eng::FreezeRotation;
-    auto* capsule = root.addComponent<eng::CapsuleCollider>();
-    capsule->radius = CapsuleRadius * spec.bulk;
-    capsule->height = CapsuleHeight * spec.bodyScale;
-    capsule->center = {0.0f, capsule->height * 0.5f, 0.0f};
-    auto* health = root.addComponent<HealthSystem>();
-    health->MaxHp = health->CurrentHp = spec.hp;
-
+    const UnitBody unit = addUnitBody(root, "Enemy", eng::Physics::EnemyLayer, spec.hp, spec.look.bulk, spec.look.bodyScale);
     auto* ai = root.addComponent<EnemyAI>();
     ai->enableAI = true;
     ai->modelName = enemyModelTemplate(spec.templateName);
-    ai->rb = body;
-    ai->capsule = capsule;
+    ai->rb = unit.body;
+    ai->capsule = unit.capsule;
     ai->CollisionLayer = eng::LayerMask::of(eng::Physics::EnvironmentLayer);
     ai->pickARandomName = true;
-    ai->enemyNamesList = world.resources().loadText(EnemyNamesResource);
+    ai->enemyNamesList = root.world().resources().loadText(EnemyNamesResource);
     for (const EnemyAttackSpec& a : spec.attacks) ai->AttackList.push_back(a.damage);
     copyTuning(*ai, spec);
 }
 
 void buildEnemyModel(eng::GameObject& model, const EnemyFighterSpec& spec) {
-    eng::World& world = model.world();
-    auto* animator = model.addComponent<eng::Animator>();
-    animator->setController(buildEnemyAnimator(spec));
-    auto* driver = model.addComponent<UnitAnimator>();
-    driver->animator = animator;
-    driver->HitEffect = effect(world, "HitEffect");
-    driver->DefendEffect = effect(world, "DefendEffect");
-    driver->DustEffectLand = effect(world, "DustEffectLand");
-    driver->DustEffectJump = effect(world, "DustEffectJump");
-    EnemyBody body = buildEnemyBody(model, spec);
+    addAnimation(model, buildEnemyAnimator(spec));
+    const FighterBody body = buildEnemyBody(model, spec);
     model.addComponent<EnemyPose>()->setBody(body, spec);
-    addBlobShadow(model, body.torso, 0.9f * spec.bulk);
+    addBlobShadow(model, body.torso, 0.9f * spec.look.bulk);
 }
 
 void scaleEnemy(EnemyAI& enemy, float healthScale, float damageScale) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "content/fighters/BodyPose.h"
 #include "game/fighting/DamageObject.h"
 
 namespace eng {
@@ -33,12 +33,8 @@ enum class EnemyHeadwear { None, Bandana, Helmet, Cap };
 struct EnemyFighterSpec {
     std::string templateName = "EnemyThug";
     std::string displayName = "Thug";
-    eng::Vec4 teamColor{0.85f, 0.15f, 0.15f, 1.0f};
-    eng::Vec4 skinColor{0.86f, 0.66f, 0.52f, 1.0f};
-    eng::Vec4 shirtColor{0.45f, 0.45f, 0.48f, 1.0f};
-    eng::Vec4 pantsColor{0.18f, 0.2f, 0.32f, 1.0f};
-    float bodyScale = 1.0f;  // the whole figure
-    float bulk = 1.0f;       // torso width and depth
+    FighterLook look{{0.85f, 0.15f, 0.15f, 1.0f}, {0.86f, 0.66f, 0.52f, 1.0f}, {0.45f, 0.45f, 0.48f, 1.0f},
+                     {0.18f, 0.2f, 0.32f, 1.0f}};
     EnemyHeadwear headwear = EnemyHeadwear::Bandana;
 
     int hp = 12;

@@ -1,40 +1,32 @@
 #include "content/fighters/EnemyPose.h"
 
 #include <algorithm>
-#include <cmath>
 
-#include "content/fighters/BodyPose.h"
 #include "content/fighters/EnemyFighter.h"
-#include "engine/anim/Animator.h"
-#include "engine/core/World.h"
+#include "content/fighters/ShapePart.h"
 
 namespace yb::content {
 
 namespace {
 
 // Model space: the enemy looks along +x, +y is up, z runs across his shoulders.
-const eng::Vec3 HipL{0.0f, 0.9f, -0.14f};
-const eng::Vec3 HipR{0.0f, 0.9f, 0.14f};
 const eng::Vec3 GuardL{0.28f, 1.36f, -0.2f};
 const eng::Vec3 GuardR{0.2f, 1.28f, 0.22f};
-constexpr float LegLength = 0.9f;  // m
-constexpr float LieLift = 0.18f;   // m, keeps a lying body above the floor
-constexpr float Hold = 0.06f;      // s a blow stays out
-
-float extension(float time, float impact, float length) { return blowExtension(time, impact, length, Hold); }
+const BodyFrame Frame{{0.0f, 0.9f, -0.14f}, {0.0f, 0.9f, 0.14f}, GuardL, GuardR, 1.0f};
 
 void addHeadwear(eng::GameObject& p, const EnemyFighterSpec& spec) {
     using eng::PrimitiveShape;
+    const eng::Vec4& team = spec.look.teamColor;
     switch (spec.headwear) {
         case EnemyHeadwear::Bandana:
-            bodyPart(p, "Bandana", {0.0f, 1.76f, 0.0f}, PrimitiveShape::Cylinder, {0.31f, 0.07f, 0.31f}, spec.teamColor);
+            shapePart(p, "Bandana", {0.0f, 1.76f, 0.0f}, PrimitiveShape::Cylinder, {0.31f, 0.07f, 0.31f}, team);
             break;
         case EnemyHeadwear::Helmet:
-            bodyPart(p, "Helmet", {-0.01f, 1.76f, 0.0f}, PrimitiveShape::Sphere, {0.34f, 0.24f, 0.34f}, spec.teamColor);
+            shapePart(p, "Helmet", {-0.01f, 1.76f, 0.0f}, PrimitiveShape::Sphere, {0.34f, 0.24f, 0.34f}, team);
             break;
         case EnemyHeadwear::Cap:
-            bodyPart(p, "Cap", {0.0f, 1.8f, 0.0f}, PrimitiveShape::Cylinder, {0.3f, 0.1f, 0.3f}, spec.teamColor);
-            bodyPart(p, "Peak", {0.15f, 1.76f, 0.0f}, PrimitiveShape::Box, {0.16f, 0.03f, 0.22f}, spec.teamColor);
+            shapePart(p, "Cap", {0.0f, 1.8f, 0.0f}, PrimitiveShape::Cylinder, {0.3f, 0.1f, 0.3f}, team);
+            shapePart(p, "Peak", {0.15f, 1.76f, 0.0f}, PrimitiveShape::Box, {0.16f, 0.03f, 0.22f}, team);
             break;
         case EnemyHeadwear::None:
             break;
@@ -43,45 +35,19 @@ void addHeadwear(eng::GameObject& p, const EnemyFighterSpec& spec) {
 
 }  // namespace
 
-EnemyBody buildEnemyBody(eng::GameObject& model, const EnemyFighterSpec& spec) {
-    using eng::PrimitiveShape;
-    EnemyBody b;
-    b.pivot = model.world().createObject("Body", &model);
-    b.pivot->transform().setLocalScale(eng::Vec3(spec.bodyScale));
-    eng::GameObject& p = *b.pivot;
-    const float w = spec.bulk;
-    b.legL = bodyPart(p, "LegL", HipL, PrimitiveShape::Capsule, {0.2f, LegLength, 0.2f}, spec.pantsColor, {0.0f, -0.45f, 0.0f});
-    b.legR = bodyPart(p, "LegR", HipR, PrimitiveShape::Capsule, {0.2f, LegLength, 0.2f}, spec.pantsColor, {0.0f, -0.45f, 0.0f});
-    b.torso = bodyPart(p, "Torso", {0.0f, 1.22f, 0.0f}, PrimitiveShape::Box, {0.3f * w, 0.6f, 0.5f * w}, spec.shirtColor);
-    bodyPart(p, "Belt", {0.0f, 0.93f, 0.0f}, PrimitiveShape::Box, {0.32f * w, 0.1f, 0.52f * w}, spec.teamColor);
-    bodyPart(p, "Head", {0.0f, 1.7f, 0.0f}, PrimitiveShape::Sphere, eng::Vec3(0.3f), spec.skinColor);
-    addHeadwear(p, spec);
-    const float fist = 0.17f * std::sqrt(w);
-    b.fistL = bodyPart(p, "FistL", GuardL, PrimitiveShape::Sphere, eng::Vec3(fist), spec.teamColor);
-    b.fistR = bodyPart(p, "FistR", GuardR, PrimitiveShape::Sphere, eng::Vec3(fist), spec.teamColor);
-    return b;
+FighterBody buildEnemyBody(eng::GameObject& model, const EnemyFighterSpec& spec) {
+    return buildFighterBody(model, spec.look, Frame, [&](eng::GameObject& p) { addHeadwear(p, spec); });
 }
 
-void EnemyPose::setBody(const EnemyBody& body, const EnemyFighterSpec& spec) {
-    rig_.pivot = body.pivot;
-    rig_.fistL = body.fistL;
-    rig_.fistR = body.fistR;
-    rig_.legL = body.legL;
-    rig_.legR = body.legR;
+void EnemyPose::setBody(const FighterBody& body, const EnemyFighterSpec& spec) {
+    attach(body, Frame);
     for (const EnemyAttackSpec& a : spec.attacks) moves_[a.damage.animTrigger] = {a.move, a.impact};
-}
-
-void EnemyPose::lateUpdate() {
-    if (!animator_) animator_ = getComponent<eng::Animator>();
-    const eng::Animator* a = animator_.get();
-    if (!a || !a->controller() || !rig_.pivot) return;
-    rig_.apply(pose(a->currentStateName(), a->stateTime(), a->normalizedTime()));
 }
 
 // Positive leans tip the top of a part toward the enemy's back (-x).
 void EnemyPose::strike(const Move& m, float time, float length, BodyPose& p) const {
     using eng::math::lerp;
-    const float e = extension(time, m.impact, length);
+    const float e = blowExtension(time, m.impact, length);
     if (m.kind == "cross") {
         p.fistR = lerp(GuardR, {0.8f, 1.38f, 0.05f}, e);
         p.bodyLean = -8.0f * e;
@@ -108,43 +74,21 @@ void EnemyPose::strike(const Move& m, float time, float length, BodyPose& p) con
     }
 }
 
-// One pose per animation state; anything else stands in guard.
-BodyPose EnemyPose::pose(const std::string& state, float time, float normalized) const {
-    BodyPose p;
-    p.fistL = GuardL;
-    p.fistR = GuardR;
+// The blows, the guard and the block; the shared moves do the rest.
+bool EnemyPose::ownPose(const Clip& c, BodyPose& p) const {
     using eng::math::lerp;
-    const float length = normalized > 0.0f ? time / normalized : 0.5f;
-    const float phase = std::sin(normalized * 2.0f * eng::math::Pi);
-
-    if (auto it = moves_.find(state); it != moves_.end()) {
-        strike(it->second, time, length, p);
-    } else if (state == "Idle") {
-        p.fistR = lerp(GuardR, GuardR + eng::Vec3(0.0f, 0.03f, 0.0f), 0.5f + 0.5f * phase);
-    } else if (state == "Walk" || state == "WalkBack") {
-        p.legL = 25.0f * phase;
-        p.legR = -25.0f * phase;
-    } else if (state == "Defend") {
+    if (auto it = moves_.find(c.state); it != moves_.end()) {
+        strike(it->second, c.time, c.length, p);
+    } else if (c.state == "Idle") {
+        p.fistR = lerp(GuardR, GuardR + eng::Vec3(0.0f, 0.03f, 0.0f), 0.5f + 0.5f * c.cycle);
+    } else if (c.state == "Defend") {
         p.fistL = lerp(GuardL, {0.3f, 1.62f, -0.1f}, 1.0f);
         p.fistR = lerp(GuardR, {0.3f, 1.6f, 0.1f}, 1.0f);
         p.bodyLean = 6.0f;
-    } else if (state == "Hit1" || state == "Hit2") {
-        p.bodyLean = (state == "Hit1" ? 15.0f : 22.0f) * (1.0f - normalized);
-    } else if (state == "KnockDown_Up" || state == "KnockDown_Down") {
-        const float base = state == "KnockDown_Up" ? 0.0f : 0.5f;
-        p.bodyLean = 90.0f * std::min(1.0f, base + 0.5f * normalized);
-        p.bodyLift = LieLift * std::min(1.0f, normalized);
-    } else if (state == "KnockDown_End" || state == "GroundHit" || state == "Death") {
-        const float down = state == "Death" ? std::min(1.0f, normalized) : 1.0f;
-        const float jolt = state == "GroundHit" ? 0.06f * std::sin(std::min(normalized, 1.0f) * eng::math::Pi) : 0.0f;
-        p.bodyLean = 90.0f * down;
-        p.bodyLift = LieLift * down + jolt;
-    } else if (state == "StandUp") {
-        const float up = std::min(1.0f, normalized);
-        p.bodyLean = 90.0f * (1.0f - up);
-        p.bodyLift = LieLift * (1.0f - up);
+    } else {
+        return false;
     }
-    return p;
+    return true;
 }
 
 }  // namespace yb::content

@@ -7,42 +7,25 @@
 #include <unordered_map>
 
 #include "content/fighters/BodyPose.h"
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
-#include "engine/math/Math.h"
-
-namespace eng { class Animator; }
 
 namespace yb::content {
 
 struct EnemyFighterSpec;
 
-struct EnemyBody {
-    eng::GameObject* pivot = nullptr;  // parent of all parts: leans, falls and lies down
-    eng::GameObject* torso = nullptr;
-    eng::GameObject* fistL = nullptr;
-    eng::GameObject* fistR = nullptr;
-    eng::GameObject* legL = nullptr;
-    eng::GameObject* legR = nullptr;
-};
+FighterBody buildEnemyBody(eng::GameObject& model, const EnemyFighterSpec& spec);
 
-EnemyBody buildEnemyBody(eng::GameObject& model, const EnemyFighterSpec& spec);
-
-class EnemyPose : public eng::Component {
+class EnemyPose : public FighterPose {
 public:
-    void setBody(const EnemyBody& body, const EnemyFighterSpec& spec);
-    void lateUpdate() override;
+    void setBody(const FighterBody& body, const EnemyFighterSpec& spec);
 
 private:
     struct Move {
         std::string kind;
         float impact;
     };
-    BodyPose pose(const std::string& state, float time, float normalized) const;
+    bool ownPose(const Clip& clip, BodyPose& pose) const override;
     void strike(const Move& m, float time, float length, BodyPose& pose) const;
 
-    eng::Ref<eng::Animator> animator_;
-    BodyRig rig_;
     std::unordered_map<std::string, Move> moves_;  // attack state -> its move
 };
 

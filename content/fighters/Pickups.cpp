@@ -1,9 +1,11 @@
 #include "content/fighters/Pickups.h"
 
 #include "content/effects/EffectFade.h"
+#include "content/fighters/FighterBuild.h"
 #include "content/fighters/PickupsDrop.h"
 #include "content/fighters/PlayerDataReader.h"
 #include "content/fighters/PlayerFighter.h"
+#include "content/fighters/ShapePart.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,21 +29,12 @@ const eng::Vec4 MedkitColor{0.85f, 0.12f, 0.12f, 1.0f};
 
 using R = PlayerDataReader;
 
-eng::RenderShape* shape(eng::GameObject& parent, const char* name, eng::PrimitiveShape kind, const eng::Vec3& size,
-                        const eng::Vec4& color, const eng::Vec3& at = eng::Vec3(0.0f)) {
-    eng::GameObject* go = parent.world().createObject(name, &parent);
-    go->transform().setLocalPosition(at);
-    return go->addComponent<eng::RenderShape>(kind, size, color);
-}
-
 // Pieces that fly apart a little, fall, lie for a moment and go.
 void buildRemains(eng::GameObject& root, const eng::Vec4& color, const eng::Vec3& pieceSize, int pieces) {
     for (int i = 0; i < pieces; ++i) {
         const float side = (i % 2 == 0 ? 1.0f : -1.0f) * (0.15f + 0.1f * static_cast<float>(i / 2));
-        eng::GameObject* piece = root.world().createObject("Piece", &root);
-        piece->transform().setLocalPosition({side, 0.1f * static_cast<float>(i), 0.05f * side});
-        piece->addComponent<eng::RenderShape>(eng::PrimitiveShape::Box, pieceSize, color);
-        auto* drop = piece->addComponent<PickupsDrop>();
+        const eng::Vec3 at{side, 0.1f * static_cast<float>(i), 0.05f * side};
+        auto* drop = shapePart(root, "Piece", at, eng::PrimitiveShape::Box, pieceSize, color)->gameObject().addComponent<PickupsDrop>();
         drop->speedY = 1.5f + 0.5f * static_cast<float>(i % 3);
         drop->spinDegreesPerSecond = 240.0f * side;
     }
@@ -49,16 +42,37 @@ void buildRemains(eng::GameObject& root, const eng::Vec4& color, const eng::Vec3
 }
 
 void buildPickupEffect(eng::GameObject& root) {
-    auto* ring = shape(root, "Ring", eng::PrimitiveShape::Cylinder, {0.9f, 0.04f, 0.9f}, GlowColor);
-    ring->unlit = true;
-    auto* flash = shape(root, "Flash", eng::PrimitiveShape::Sphere, eng::Vec3(0.35f), {1.0f, 1.0f, 0.8f, 0.9f}, {0, 0.5f, 0});
-    flash->unlit = true;
+    shapePart(root, "Ring", eng::Vec3(0.0f), eng::PrimitiveShape::Cylinder, {0.9f, 0.04f, 0.9f}, GlowColor)->unlit = true;
+    shapePart(root, "Flash", {0, 0.5f, 0}, eng::PrimitiveShape::Sphere, eng::Vec3(0.35f), {1.0f, 1.0f, 0.8f, 0.9f})->unlit = true;
     auto* fade = root.addComponent<EffectFade>();
     fade->life = EffectLife;
     fade->startScale = 0.6f;
     fade->endScale = 1.8f;
     fade->drift = {0.0f, 0.6f, 0.0f};
     root.addComponent<TimeToLive>(EffectLife);
+}
+
+// What every pick-up reads: its template name, its sound and its reach.
+struct PickupBasics {
+    std::string name;
+    std::string sfx;
+    float range = 1.0f;
+};
+
+PickupBasics readPickup(const ZRMap& m, const std::string& defaultName) {
+    return {R::text(m, "template", defaultName), R::text(m, "pickupSFX", ""), R::num(m, "pickUpRange", 1.0f)};
+}
+
+// The pick-up component of the kind `P` on `root`, with its sound (in the field `sfx`), reach
+// and the effect it leaves when taken.
+template <class P>
+P* addPickup(eng::GameObject& root, const PickupBasics& basics, std::string P::*sfx) {
+    root.setName(basics.name);
+    auto* pickup = root.addComponent<P>();
+    pickup->*sfx = basics.sfx;
+    pickup->pickUpRange = basics.range;
+    pickup->pickupEffect = {PickupEffect};
+    return pickup;
 }
 
 // ---- Weapons --------------------------------------------------------------------------------------
@@ -75,15 +89,8 @@ Weapon readWeapon(const ZRMap& m, WeaponLook& look) {
     w.degenerateType = R::text(m, "wear", "onUse") == "onHit" ? DEGENERATETYPE::DEGENERATEONHIT
                                                               : DEGENERATETYPE::DEGENERATEONUSE;
     w.timesToUse = R::integer(m, "timesToUse", 1);
-    DamageObject& d = w.damageObject;
-    d.animTrigger = WeaponSwingTrigger;
-    d.damage = R::integer(m, "damage", 4);
-    d.duration = R::num(m, "duration", WeaponSwingClip - AttackClipTail);
-    d.CollSize = R::num(m, "CollSize", 1.3f);
-    d.collDistance = R::num(m, "collDistance", 1.0f);
-    d.collHeight = R::num(m, "collHeight", 1.2f);
-    d.knockDown = R::flag(m, "knockDown", false);
-    d.hitSFX = R::text(m, "hitSFX", "");
+    w.damageObject = readBlow(m, blow(WeaponSwingTrigger, 4, WeaponSwingClip - AttackClipTail, 1.3f, 1.0f, 1.2f, ""));
+    w.damageObject.animTrigger = WeaponSwingTrigger;  // every weapon swings with the one clip
     w.useSound = R::text(m, "useSound", "");
     w.breakSound = R::text(m, "breakSound", "");
     w.playerHandModel = {w.weaponName + "InHand"};
@@ -97,26 +104,19 @@ Weapon readWeapon(const ZRMap& m, WeaponLook& look) {
 void registerWeapon(eng::World& world, const ZRMap& m) {
     WeaponLook look;
     const Weapon weapon = readWeapon(m, look);
-    const std::string name = R::text(m, "template", "WeaponPickup_" + weapon.weaponName);
-    const std::string sfx = R::text(m, "pickupSFX", "");
-    const float range = R::num(m, "pickUpRange", 1.0f);
+    const PickupBasics basics = readPickup(m, "WeaponPickup_" + weapon.weaponName);
+    const eng::Vec3 stick{look.thickness, look.length, look.thickness};
     auto& res = world.resources();
-    res.registerTemplate(name, [weapon, look, sfx, range, name](eng::GameObject& root) {
-        root.setName(name);
-        auto* pickup = root.addComponent<WeaponPickup>();
-        pickup->weapon = weapon;
-        pickup->SFX = sfx;
-        pickup->pickUpRange = range;
-        pickup->pickupEffect = {PickupEffect};
-        auto* lying = shape(root, "Model", eng::PrimitiveShape::Cylinder, {look.thickness, look.length, look.thickness},
-                            look.color, {0.0f, look.thickness * 0.5f, 0.0f});
+    res.registerTemplate(basics.name, [weapon, look, stick, basics](eng::GameObject& root) {
+        addPickup(root, basics, &WeaponPickup::SFX)->weapon = weapon;
+        auto* lying = shapePart(root, "Model", {0.0f, look.thickness * 0.5f, 0.0f}, eng::PrimitiveShape::Cylinder, stick,
+                                look.color);
         lying->localRotation = eng::math::euler(0.0f, 0.0f, 90.0f);
-        shape(root, "Glow", eng::PrimitiveShape::Cylinder, {1.1f, 0.02f, 1.1f}, GlowColor)->unlit = true;
+        shapePart(root, "Glow", eng::Vec3(0.0f), eng::PrimitiveShape::Cylinder, {1.1f, 0.02f, 1.1f}, GlowColor)->unlit = true;
     });
     // Held upright in the glove; the swing pose turns the hand bone.
-    res.registerTemplate(weapon.playerHandModel.name, [look](eng::GameObject& root) {
-        shape(root, "Model", eng::PrimitiveShape::Cylinder, {look.thickness, look.length, look.thickness}, look.color,
-              {0.0f, look.length * 0.5f, 0.0f});
+    res.registerTemplate(weapon.playerHandModel.name, [look, stick](eng::GameObject& root) {
+        shapePart(root, "Model", {0.0f, look.length * 0.5f, 0.0f}, eng::PrimitiveShape::Cylinder, stick, look.color);
     });
     res.registerTemplate(weapon.WeaponEndState.name, [look](eng::GameObject& root) {
         buildRemains(root, look.color, {look.length * 0.45f, look.thickness, look.thickness}, 2);
@@ -126,27 +126,19 @@ void registerWeapon(eng::World& world, const ZRMap& m) {
 // ---- Health and breakables --------------------------------------------------------------------------
 
 void registerHealth(eng::World& world, const ZRMap& m) {
-    const std::string name = R::text(m, "template", "HealthPickup");
+    const PickupBasics basics = readPickup(m, "HealthPickup");
     const int restore = R::integer(m, "RestoreHP", 1);
-    const std::string sfx = R::text(m, "pickupSFX", "");
-    const float range = R::num(m, "pickUpRange", 1.0f);
     const float size = R::num(m, "size", 0.35f);
-    world.resources().registerTemplate(name, [=](eng::GameObject& root) {
-        root.setName(name);
-        auto* pickup = root.addComponent<HealthPickup>();
-        pickup->RestoreHP = restore;
-        pickup->pickupSFX = sfx;
-        pickup->pickUpRange = range;
-        pickup->pickupEffect = {PickupEffect};
+    world.resources().registerTemplate(basics.name, [=](eng::GameObject& root) {
+        addPickup(root, basics, &HealthPickup::pickupSFX)->RestoreHP = restore;
         // A body, so that a pick-up dropped by a broken crate pops up and lands.
         root.addComponent<eng::Rigidbody>();
         root.addComponent<eng::BoxCollider>()->size = eng::Vec3(size);
         root.getComponent<eng::BoxCollider>()->center = {0.0f, size * 0.5f, 0.0f};
-        shape(root, "Kit", eng::PrimitiveShape::Box, eng::Vec3(size), MedkitColor, {0.0f, size * 0.5f, 0.0f});
-        shape(root, "CrossH", eng::PrimitiveShape::Box, {size * 0.7f, size * 0.2f, size * 1.02f}, CrossColor,
-              {0.0f, size * 0.5f, 0.0f});
-        shape(root, "CrossV", eng::PrimitiveShape::Box, {size * 0.2f, size * 0.7f, size * 1.02f}, CrossColor,
-              {0.0f, size * 0.5f, 0.0f});
+        const eng::Vec3 middle{0.0f, size * 0.5f, 0.0f};
+        shapePart(root, "Kit", middle, eng::PrimitiveShape::Box, eng::Vec3(size), MedkitColor);
+        shapePart(root, "CrossH", middle, eng::PrimitiveShape::Box, {size * 0.7f, size * 0.2f, size * 1.02f}, CrossColor);
+        shapePart(root, "CrossV", middle, eng::PrimitiveShape::Box, {size * 0.2f, size * 0.7f, size * 1.02f}, CrossColor);
     });
 }
 
@@ -174,11 +166,11 @@ void registerBreakable(eng::World& world, const ZRMap& m) {
         auto* box = root.addComponent<eng::BoxCollider>();
         box->size = size;
         box->center = {0.0f, size.y * 0.5f, 0.0f};
-        shape(root, "Body", round ? eng::PrimitiveShape::Cylinder : eng::PrimitiveShape::Box, size, color,
-              {0.0f, size.y * 0.5f, 0.0f});
+        const eng::PrimitiveShape kind = round ? eng::PrimitiveShape::Cylinder : eng::PrimitiveShape::Box;
+        const eng::Vec3 middle{0.0f, size.y * 0.5f, 0.0f};
+        shapePart(root, "Body", middle, kind, size, color);
         const eng::Vec4 band{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1.0f};
-        shape(root, "Band", round ? eng::PrimitiveShape::Cylinder : eng::PrimitiveShape::Box,
-              {size.x * 1.02f, size.y * 0.12f, size.z * 1.02f}, band, {0.0f, size.y * 0.5f, 0.0f});
+        shapePart(root, "Band", middle, kind, {size.x * 1.02f, size.y * 0.12f, size.z * 1.02f}, band);
     });
     res.registerTemplate(remains, [size, color](eng::GameObject& root) {
         buildRemains(root, color, {size.x * 0.5f, size.y * 0.12f, size.z * 0.3f}, 4);

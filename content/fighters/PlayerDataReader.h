@@ -31,6 +31,16 @@ public:
     static eng::Vec3 vec3(const ZRMap& m, std::string_view key, const eng::Vec3& fallback);
     // The objects of a list (null entries skipped).
     static std::vector<ZRMapRef> maps(const ZRMap& m, std::string_view key);
+    // The records of the list `key`, each read by `read(entry, base)` over the record of `base`
+    // at its place (the last one past its end); `base` itself when the data has no such list.
+    template <class T, class Read>
+    static std::vector<T> records(const ZRMap& m, std::string_view key, const std::vector<T>& base, Read read) {
+        const std::vector<ZRMapRef> entries = maps(m, key);
+        if (entries.empty()) return base;
+        std::vector<T> out;
+        for (size_t i = 0; i < entries.size(); ++i) out.push_back(read(*entries[i], i < base.size() ? base[i] : base.back()));
+        return out;
+    }
 };
 
 }  // namespace yb::content

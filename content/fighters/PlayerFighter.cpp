@@ -3,82 +3,37 @@
 #include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerDataReader.h"
 #include "content/fighters/PlayerPose.h"
-#include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
-#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "engine/physics/Rigidbody.h"
-#include "engine/render/RenderShape.h"
-#include "game/fighting/HealthSystem.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/PlayerCombat.h"
 #include "game/fighting/PlayerMovement.h"
-#include "game/fighting/UnitAnimator.h"
 #include "game/fighting/UnitState.h"
 
 namespace yb::content {
 
 namespace {
 
-constexpr float CapsuleRadius = 0.35f;  // m
-constexpr float CapsuleHeight = 1.8f;   // m
 constexpr const char* PlayersTable = "players.json";
+
+using R = PlayerDataReader;
 
 PlayerAttackSpec attack(const char* trigger, int damage, float duration, float impact, float size, float distance,
                         float height, const char* sound) {
-    PlayerAttackSpec a;
-    a.damage.animTrigger = trigger;
-    a.damage.damage = damage;
-    a.damage.duration = duration;
-    a.damage.CollSize = size;
-    a.damage.collDistance = distance;
-    a.damage.collHeight = height;
-    a.damage.hitSFX = sound;
-    a.impact = impact;
-    return a;
+    return {blow(trigger, damage, duration, size, distance, height, sound), impact};
 }
 
 PlayerAttackSpec readAttack(const ZRMap& m, const PlayerAttackSpec& base) {
-    using R = PlayerDataReader;
-    PlayerAttackSpec a = base;
-    DamageObject& d = a.damage;
-    d.animTrigger = R::text(m, "trigger", d.animTrigger);
-    d.damage = R::integer(m, "damage", d.damage);
-    d.duration = R::num(m, "duration", d.duration);
-    d.comboResetTime = R::num(m, "comboResetTime", d.comboResetTime);
-    d.hitSFX = R::text(m, "hitSFX", d.hitSFX);
-    d.knockDown = R::flag(m, "knockDown", d.knockDown);
-    d.slowMotionEffect = R::flag(m, "slowMotionEffect", d.slowMotionEffect);
-    d.DefenceOverride = R::flag(m, "DefenceOverride", d.DefenceOverride);
-    d.isGroundAttack = R::flag(m, "isGroundAttack", d.isGroundAttack);
-    d.CollSize = R::num(m, "CollSize", d.CollSize);
-    d.collDistance = R::num(m, "collDistance", d.collDistance);
-    d.collHeight = R::num(m, "collHeight", d.collHeight);
-    a.impact = R::num(m, "impact", a.impact);
-    return a;
-}
-
-std::vector<PlayerAttackSpec> readChain(const ZRMap& m, const char* key, const std::vector<PlayerAttackSpec>& base) {
-    std::vector<ZRMapRef> entries = PlayerDataReader::maps(m, key);
-    if (entries.empty()) return base;
-    std::vector<PlayerAttackSpec> chain;
-    for (size_t i = 0; i < entries.size(); ++i)
-        chain.push_back(readAttack(*entries[i], i < base.size() ? base[i] : base.back()));
-    return chain;
+    return {readBlow(m, base.damage), R::num(m, "impact", base.impact)};
 }
 
 PlayerFighterSpec readFighter(const ZRMap& m) {
-    using R = PlayerDataReader;
     PlayerFighterSpec s = defaultPlayerFighter();
     s.templateName = R::text(m, "template", s.templateName);
     s.displayName = R::text(m, "name", s.displayName);
     s.portrait = R::text(m, "portrait", s.portrait);
-    s.teamColor = R::color(m, "teamColor", s.teamColor);
-    s.skinColor = R::color(m, "skinColor", s.skinColor);
-    s.shirtColor = R::color(m, "shirtColor", s.shirtColor);
-    s.pantsColor = R::color(m, "pantsColor", s.pantsColor);
-    s.bodyScale = R::num(m, "bodyScale", s.bodyScale);
+    s.look = readLook(m, s.look);
     s.hp = R::integer(m, "hp", s.hp);
     s.walkSpeed = R::num(m, "walkSpeed", s.walkSpeed);
     s.ZSpeed = R::num(m, "ZSpeed", s.ZSpeed);
@@ -100,8 +55,8 @@ PlayerFighterSpec readFighter(const ZRMap& m) {
     s.defenceHitSFX = R::text(m, "defenceHitSFX", s.defenceHitSFX);
     s.jumpUpVoice = R::text(m, "jumpUpVoice", s.jumpUpVoice);
     s.jumpLandVoice = R::text(m, "jumpLandVoice", s.jumpLandVoice);
-    s.punches = readChain(m, "punches", s.punches);
-    s.kicks = readChain(m, "kicks", s.kicks);
+    s.punches = R::records(m, "punches", s.punches, readAttack);
+    s.kicks = R::records(m, "kicks", s.kicks, readAttack);
     if (ZRMapRef j = m.Item("jumpKick")) s.jumpKick = readAttack(*j, s.jumpKick);
     if (ZRMapRef g = m.Item("groundPunch")) s.groundPunch = readAttack(*g, s.groundPunch);
     if (ZRMapRef g = m.Item("groundKick")) s.groundKick = readAttack(*g, s.groundKick);
@@ -129,9 +84,9 @@ PlayerFighterSpec defaultPlayerFighter() {
 }
 
 std::vector<PlayerFighterSpec> loadPlayerFighters(eng::World& world) {
-    ZRMap table = PlayerDataReader::readTable(world, PlayersTable);
+    ZRMap table = R::readTable(world, PlayersTable);
     std::vector<PlayerFighterSpec> fighters;
-    for (const ZRMapRef& entry : PlayerDataReader::maps(table, "fighters")) fighters.push_back(readFighter(*entry));
+    for (const ZRMapRef& entry : R::maps(table, "fighters")) fighters.push_back(readFighter(*entry));
     if (fighters.empty()) fighters.push_back(defaultPlayerFighter());
     return fighters;
 }
@@ -139,17 +94,6 @@ std::vector<PlayerFighterSpec> loadPlayerFighters(eng::World& world) {
 // ---- Animation -----------------------------------------------------------------------------------
 
 namespace {
-
-// An attack clip: the blow lands at `impact`, the clip ends a little after the attack's duration.
-void addAttackState(eng::AnimatorController& c, const std::string& name, float duration, float impact) {
-    const float length = duration + AttackClipTail;
-    eng::AnimatorState& s = c.addState(name, length);
-    s.event(impact, "Check4Hit");
-    s.event(length, "Ready");
-    s.transitionTo("Idle").afterExitTime(1.0f);
-    c.addTrigger(name);
-    c.addAnyStateTransition(name).when(name);
-}
 
 void addReaction(eng::AnimatorController& c, const std::string& name, float length, const char* next) {
     c.addState(name, length).transitionTo(next).afterExitTime(1.0f);
@@ -183,11 +127,11 @@ std::shared_ptr<eng::AnimatorController> buildPlayerAnimator(const PlayerFighter
     for (const auto* chain : {&spec.punches, &spec.kicks})
         for (const PlayerAttackSpec& a : *chain)
             if (a.damage.usable() && c->stateIndex(a.damage.animTrigger) < 0)
-                addAttackState(*c, a.damage.animTrigger, a.damage.duration, a.impact);
+                addAttackState(*c, a.damage.animTrigger, a.damage.duration, a.impact, true);
     for (const PlayerAttackSpec* a : {&spec.groundPunch, &spec.groundKick})
         if (a->damage.usable() && c->stateIndex(a->damage.animTrigger) < 0)
-            addAttackState(*c, a->damage.animTrigger, a->damage.duration, a->impact);
-    addAttackState(*c, WeaponSwingTrigger, WeaponSwingClip - AttackClipTail, WeaponSwingImpact);
+            addAttackState(*c, a->damage.animTrigger, a->damage.duration, a->impact, true);
+    addAttackState(*c, WeaponSwingTrigger, WeaponSwingClip - AttackClipTail, WeaponSwingImpact, true);
     // The jump kick hits through its own routine and ends on landing: no clip events.
     if (spec.jumpKick.damage.usable()) {
         c->addState(spec.jumpKick.damage.animTrigger, 0.5f).transitionTo("Fall").afterExitTime(1.0f);
@@ -220,15 +164,6 @@ namespace {
 void copyAttacks(std::vector<DamageObject>& out, const std::vector<PlayerAttackSpec>& in) {
     out.clear();
     for (const PlayerAttackSpec& a : in) out.push_back(a.damage);
-}
-
-void addBodyPhysics(eng::GameObject& root) {
-    auto* body = root.addComponent<eng::Rigidbody>();
-    body->constraints = eng::FreezeRotation;
-    auto* capsule = root.addComponent<eng::CapsuleCollider>();
-    capsule->radius = CapsuleRadius;
-    capsule->height = CapsuleHeight;
-    capsule->center = {0.0f, CapsuleHeight * 0.5f, 0.0f};
 }
 
 void addMovement(eng::GameObject& root, const PlayerFighterSpec& spec) {
@@ -266,34 +201,17 @@ void addCombat(eng::GameObject& root, const PlayerFighterSpec& spec, eng::GameOb
     combat->weaponBone = weaponBone;
 }
 
-// Effects come from the fight's effect templates when the game has registered them.
-void setEffects(eng::World& world, UnitAnimator& driver) {
-    auto pick = [&](const char* name) { return world.resources().hasTemplate(name) ? eng::Template{name} : eng::Template{}; };
-    driver.HitEffect = pick("HitEffect");
-    driver.DefendEffect = pick("DefendEffect");
-    driver.DustEffectLand = pick("DustEffectLand");
-    driver.DustEffectJump = pick("DustEffectJump");
-}
-
 }  // namespace
 
 void buildPlayerFighter(eng::GameObject& root, const PlayerFighterSpec& spec) {
-    eng::World& world = root.world();
-    root.setTag("Player");
-    root.setLayer(eng::Physics::PlayerLayer);
-    addBodyPhysics(root);
-    auto* health = root.addComponent<HealthSystem>();
-    health->MaxHp = health->CurrentHp = spec.hp;
+    // Whatever his look, the player's capsule has the standard build.
+    addUnitBody(root, "Player", eng::Physics::PlayerLayer, spec.hp);
     root.addComponent<UnitState>();
     addMovement(root, spec);
 
-    eng::GameObject* model = world.createObject("GFX", &root);
-    auto* animator = model->addComponent<eng::Animator>();
-    animator->setController(buildPlayerAnimator(spec));
-    auto* driver = model->addComponent<UnitAnimator>();
-    driver->animator = animator;
-    setEffects(world, *driver);
-    PlayerBody body = buildPlayerBody(*model, spec);
+    eng::GameObject* model = root.world().createObject("GFX", &root);
+    addAnimation(*model, buildPlayerAnimator(spec));
+    const FighterBody body = buildPlayerBody(*model, spec);
     model->addComponent<PlayerPose>()->setBody(body, spec);
 
     addCombat(root, spec, body.weaponBone);

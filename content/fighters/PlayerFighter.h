@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/math/Math.h"
+#include "content/fighters/FighterBuild.h"
 #include "game/fighting/DamageObject.h"
 
 namespace eng {
@@ -27,11 +27,8 @@ struct PlayerFighterSpec {
     std::string templateName = "Player";
     std::string displayName = "Brawler";
     std::string portrait = "PortraitBrawler";
-    eng::Vec4 teamColor{0.15f, 0.45f, 0.95f, 1.0f};
-    eng::Vec4 skinColor{0.93f, 0.74f, 0.6f, 1.0f};
-    eng::Vec4 shirtColor{0.9f, 0.9f, 0.92f, 1.0f};
-    eng::Vec4 pantsColor{0.2f, 0.22f, 0.3f, 1.0f};
-    float bodyScale = 1.0f;
+    FighterLook look{{0.15f, 0.45f, 0.95f, 1.0f}, {0.93f, 0.74f, 0.6f, 1.0f}, {0.9f, 0.9f, 0.92f, 1.0f},
+                     {0.2f, 0.22f, 0.3f, 1.0f}};
 
     int hp = 40;
     float walkSpeed = 3.0f;
@@ -67,9 +64,6 @@ struct PlayerFighterSpec {
 inline constexpr const char* WeaponSwingTrigger = "WeaponSwing";
 inline constexpr float WeaponSwingImpact = 0.22f;  // s into the clip
 inline constexpr float WeaponSwingClip = 0.6f;     // s
-// Attack clips run this much past the attack's duration, so the scheduled return to ready
-// always comes first and the clip's own end event is only a fallback.
-inline constexpr float AttackClipTail = 0.1f;  // s
 
 // A complete, playable fighter with nothing read from data.
 PlayerFighterSpec defaultPlayerFighter();

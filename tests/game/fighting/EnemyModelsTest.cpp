@@ -39,8 +39,8 @@ TEST_F(EnemyModels, ThreeModelsWithTheirOwnToolsAndLook) {
     }
     EXPECT_TRUE(knockDownBlow);
     EXPECT_GE(maxBlock, 40.0f);
-    EXPECT_NE(specs[0].teamColor, specs[1].teamColor);
-    EXPECT_NE(specs[1].teamColor, specs[2].teamColor);
+    EXPECT_NE(specs[0].look.teamColor, specs[1].look.teamColor);
+    EXPECT_NE(specs[1].look.teamColor, specs[2].look.teamColor);
 }
 
 TEST_F(EnemyModels, AnEngagedThugWalksUpAndItsClipsLandTheBlows) {
