@@ -1,7 +1,9 @@
 #include "content/audio/SoundSynth.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <initializer_list>
 
 namespace yb::content {
 
@@ -35,6 +37,18 @@ float edges(size_t i, size_t frames, int rate) {
 }
 
 float square(float phase) { return std::fmod(phase, 1.0f) < 0.5f ? 1.0f : -1.0f; }
+
+uint32_t hashOf(const std::string& s) {
+    uint32_t h = 2166136261u;
+    for (char ch : s) h = (h ^ static_cast<uint8_t>(ch)) * 16777619u;
+    return h;
+}
+
+bool mentions(const std::string& lowerName, std::initializer_list<const char*> words) {
+    for (const char* w : words)
+        if (lowerName.find(w) != std::string::npos) return true;
+    return false;
+}
 
 }  // namespace
 
@@ -138,6 +152,45 @@ void SoundSynth::music(float* out, size_t frames, int rate) {
                                 : snare ? 0.25f * noise.next() * std::exp(-25.0f * local) : 0.05f * noise.next() * std::exp(-60.0f * local);
         out[i] = clampSample((b + l + drum) * edges(i, frames, rate));
     }
+}
+
+void SoundSynth::named(const std::string& clipName, float* out, size_t frames, int rate) {
+    std::fill(out, out + frames, 0.0f);
+    if (frames == 0 || rate <= 0) return;
+    std::string n = clipName;
+    for (char& ch : n) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+    const uint32_t seed = hashOf(clipName);
+    const float shade = 0.85f + 0.3f * static_cast<float>(seed % 100) / 100.0f;  // the name's own pitch
+    auto blow = [&](float hz, float thump, float snap, float decay) {
+        hit(out, frames, rate, {hz * shade, thump, snap, decay, seed});
+    };
+
+    if (mentions(n, {"music", "theme", "bgm", "soundtrack", "track"})) return music(out, frames, rate);
+    if (mentions(n, {"death", "die", "dead", "knockout"}))
+        return voice(out, frames, rate, {140.0f * shade, 0.6f, 0.25f, seed});
+    if (mentions(n, {"voice", "grunt", "hurt", "ouch", "yell", "shout", "pain", "scream"}))
+        return voice(out, frames, rate, {180.0f * shade, 0.3f, 0.3f, seed});
+    if (mentions(n, {"defend", "block", "guard", "shield", "parry", "pipe", "metal", "clang"}))
+        return clank(out, frames, rate, seed);
+    if (mentions(n, {"break", "crate", "glass", "wood", "smash", "crash", "destroy", "bat"}))
+        return crack(out, frames, rate, 0.35f, seed);
+    if (mentions(n, {"ground", "drop", "fall", "land", "thud", "body"})) return blow(55.0f, 1.0f, 0.3f, 10.0f);
+    if (mentions(n, {"footstep", "step", "walk"})) return blow(160.0f, 0.4f, 0.3f, 35.0f);
+    if (mentions(n, {"kick"})) return blow(95.0f, 0.8f, 0.5f, 16.0f);
+    if (mentions(n, {"punch", "hit", "smack", "impact", "slap", "strike"})) return blow(110.0f, 0.7f, 0.6f, 20.0f);
+    if (mentions(n, {"swing", "whoosh", "woosh", "swish", "miss", "jump", "spin", "wheel"}))
+        return whoosh(out, frames, rate, seed);
+    if (mentions(n, {"complete", "victory", "win", "success", "fanfare", "unlock", "levelup", "upgrade"}))
+        return chime(out, frames, rate, 523.0f, 3, 0.12f);
+    if (mentions(n, {"gameover", "game over", "lose", "fail", "defeat"}))
+        return chime(out, frames, rate, 392.0f, -3, 0.2f);
+    if (mentions(n, {"coin", "cash", "money", "reward", "pickup", "collect", "buy", "bonus", "claim", "heal", "star"}))
+        return chime(out, frames, rate, 660.0f, 2, 0.08f);
+    if (mentions(n, {"button", "click", "tap", "select", "menu", "back", "open", "close"}))
+        return chime(out, frames, rate, 990.0f * shade, 0, 0.1f);
+    if (mentions(n, {"count", "beep", "tick", "timer", "ready", "go", "fight", "start"}))
+        return chime(out, frames, rate, 880.0f, 0, 0.18f);
+    blow(120.0f, 0.6f, 0.5f, 14.0f);
 }
 
 }  // namespace yb::content

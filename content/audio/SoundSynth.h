@@ -1,8 +1,9 @@
 #pragma once
-// SoundSynth: the small tone and noise recipes the fight's sounds are made of. Each recipe
+// SoundSynth: the small tone and noise recipes the game's sounds are made of. Each recipe
 // writes mono samples in -1..1; the same recipe always gives the same samples.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 namespace yb::content {
 
@@ -35,6 +36,11 @@ public:
     static void clank(float* out, size_t frames, int rate, uint32_t seed);
     // The level's looping tune: bass line, drums and a lead over four bars.
     static void music(float* out, size_t frames, int rate);
+    // For a clip registered without a recipe of its own: one of the recipes above, picked by the
+    // words of its name (music, voices, blocks and metal, breaking, falls and steps, blows,
+    // swings, fanfares, coins, clicks, beeps), pitched a little by the name. The same name
+    // always sounds the same.
+    static void named(const std::string& clipName, float* out, size_t frames, int rate);
 };
 
 }  // namespace yb::content

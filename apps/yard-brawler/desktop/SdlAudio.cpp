@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "SoundSynth.h"
+#include "content/audio/SoundSynth.h"
 
 namespace app {
 
@@ -52,9 +52,8 @@ const eng::AudioClip* SdlAudio::withSamples(const eng::AudioClip& clip) {
     if (clip.hasGenerator()) return &clip;
     if (auto it = doubleByName_.find(clip.name()); it != doubleByName_.end()) return it->second;
     const std::string name = clip.name();
-    doubles_.emplace_back(name, clip.length(),
-                          [name](float* out, size_t frames, int rate) { SoundSynth::render(name, out, frames, rate); },
-                          clip.sampleRate());
+    auto byName = [name](float* out, size_t frames, int rate) { yb::content::SoundSynth::named(name, out, frames, rate); };
+    doubles_.emplace_back(name, clip.length(), byName, clip.sampleRate());
     const eng::AudioClip* made = &doubles_.back();
     doubleByName_.emplace(name, made);
     return made;

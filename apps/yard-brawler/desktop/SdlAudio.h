@@ -1,7 +1,8 @@
 #pragma once
-// The desktop's sound: the World's voices mixed into an SDL audio device. A clip that the
-// content registered without samples gets them from SoundSynth by its name, in a copy kept
-// here, so the game's clips and their lengths stay exactly as the headless run has them.
+// The desktop's sound: the World's voices mixed into an SDL audio device. A clip that was
+// registered without samples (the splash video's sound track) gets them from the content's
+// SoundSynth by its name, in a copy kept here, so the game's clips and their lengths stay
+// exactly as the headless run has them.
 #include <SDL2/SDL.h>
 
 #include <deque>

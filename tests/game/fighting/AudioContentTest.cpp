@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "content/audio/FightSounds.h"
+#include "content/audio/SoundSynth.h"
 #include "engine/audio/AudioSystem.h"
 #include "support/TestWorld.h"
 
@@ -60,6 +61,35 @@ TEST_F(AudioContent, ClipsAreAudibleAndInRange) {
             EXPECT_GT(peak, 0.05f) << name;
             EXPECT_LE(peak, 1.0f) << name;
         }
+}
+
+// A clip registered without a recipe (the splash video's sound track) is voiced on the desktop
+// by its name: every kind of name, and a name of no known kind, gives an audible sound in range,
+// the same one every time, and different kinds sound different.
+TEST(NamedSounds, EveryNameSoundsTheSameEachTimeAndKindsDiffer) {
+    constexpr int Rate = 22050;
+    constexpr size_t Frames = Rate / 4;
+    auto render = [](const std::string& name) {
+        std::vector<float> samples(Frames, 2.0f);
+        content::SoundSynth::named(name, samples.data(), Frames, Rate);
+        return samples;
+    };
+    std::vector<std::vector<float>> kinds;
+    for (const char* name : {"MainMenuMusic", "EnemyDeath", "HurtVoice", "BlockHit", "CrateBreak", "Drop", "FootStep",
+                             "KickHit", "PunchHit", "WeaponSwing", "LevelComplete", "GameOver", "CoinCollect",
+                             "ButtonClick", "CountdownBeep", "SplashClip"}) {
+        const std::vector<float> s = render(name);
+        float peak = 0.0f;
+        for (float v : s) peak = std::max(peak, std::abs(v));
+        EXPECT_GT(peak, 0.05f) << name;
+        EXPECT_LE(peak, 1.0f) << name;
+        EXPECT_EQ(s, render(name)) << name;
+        for (const auto& other : kinds) EXPECT_NE(s, other) << name;
+        kinds.push_back(s);
+    }
+    std::vector<float> none(4, 1.0f);
+    content::SoundSynth::named("PunchHit", none.data(), 0, Rate);
+    EXPECT_EQ(none[0], 1.0f);  // no frames: nothing written
 }
 
 }  // namespace
