@@ -12,6 +12,7 @@
 namespace eng {
 
 class Component;
+struct ObjectPool;
 
 class GameObject : public Object {
 public:
@@ -19,7 +20,8 @@ public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
-    void setName(std::string n) { name_ = std::move(n); }
+    // Assigns into the name's storage, so renaming a recycled object allocates nothing.
+    void setName(std::string_view n) { name_.assign(n); }
     const std::string& tag() const { return tag_; }
     void setTag(std::string t) { tag_ = std::move(t); }
     bool compareTag(std::string_view t) const { return tag_ == t; }
@@ -95,6 +97,8 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool dontDestroy_ = false;
+    bool parked_ = false;           // in a pool, between destroy and the next instantiate
+    ObjectPool* pool_ = nullptr;    // on the root of a pooled template's instance
     uint32_t sceneId_ = 0;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -2,9 +2,13 @@
 
 #include <algorithm>
 #include <cassert>
+#include <utility>
 
 namespace eng {
 
+namespace {
+constexpr size_t FrameListRoom = 64;
+}
 
 World::World(WorldOptions options) : options_(options), random_(options.seed) {
     log_.setCapture(options.captureLog);
@@ -14,6 +18,10 @@ World::World(WorldOptions options) : options_(options), random_(options.seed) {
     scenes_ = std::make_unique<SceneManager>(*this);
     slots_.slots.push_back({});  // index 0 is the null handle
     names_.emplace_back();
+    // Room for a busy fight's frame from the start, so its peaks do not grow them mid-fight.
+    routines_.reserve(FrameListRoom);
+    destroyQueue_.reserve(FrameListRoom);
+    destroyScratch_.reserve(FrameListRoom);
 }
 
 World::~World() {
@@ -166,7 +174,7 @@ void World::dontDestroyOnLoad(GameObject* go) {
 }
 
 bool World::visible(const Component& c, bool includeInactive) const {
-    if (c.destroyedCalled_) return false;
+    if (c.destroyedCalled_ || c.owner_->parked_) return false;
     return includeInactive || (c.owner_->activeInHierarchy_ && c.enabled_);
 }
 
@@ -322,6 +330,11 @@ void World::refreshActive(GameObject& go, bool parentActive) {
 void World::setSceneOfTree(Transform& t, uint32_t sceneId) {
     t.owner_->sceneId_ = sceneId;
     for (Transform* c : t.children_) setSceneOfTree(*c, sceneId);
+}
+
+void World::setParkedOfTree(Transform& t, bool parked) {
+    t.owner_->parked_ = parked;
+    for (Transform* c : t.children_) setParkedOfTree(*c, parked);
 }
 
 void World::onReparented(GameObject& go) {
@@ -555,8 +568,13 @@ void World::processDestroys() {
         std::swap(destroyScratch_, destroyQueue_);
         for (auto [o, h] : destroyScratch_) {
             if (resolve(h) != o) continue;
-            if (auto* go = dynamic_cast<GameObject*>(o)) destroyNow(*go);
-            else destroyComponentNow(*static_cast<Component*>(o));
+            if (auto* go = dynamic_cast<GameObject*>(o)) {
+                // A pooled instance is parked instead, except when its scene or the World goes.
+                if (go->pool_ && !go->parked_ && !unloading_ && !tearingDown_ && park(*go)) continue;
+                destroyNow(*go);
+            } else {
+                destroyComponentNow(*static_cast<Component*>(o));
+            }
             removedAny = true;
         }
     }
@@ -571,17 +589,8 @@ void World::destroyNow(GameObject& go) {
     // Gather the subtree first: callbacks below may re-parent or create objects. The buffers
     // are the World's, borrowed for the call (a nested call would get fresh ones).
     std::vector<GameObject*> tree;
-    std::vector<Transform*> stack;
     tree.swap(destroyTree_);
-    stack.swap(destroyStack_);
-    tree.clear();
-    stack.assign(1, &go.transform_);
-    while (!stack.empty()) {
-        Transform* t = stack.back();
-        stack.pop_back();
-        tree.push_back(t->owner_);
-        for (Transform* c : t->children_) stack.push_back(c);
-    }
+    gatherTree(go, tree);
     for (auto it = tree.rbegin(); it != tree.rend(); ++it) {
         GameObject* g = *it;
         g->destroying_ = true;
@@ -604,8 +613,23 @@ void World::destroyNow(GameObject& go) {
     for (GameObject* g : tree) {
         for (auto& c : g->components_) freeSlot(c->handle_);
         freeSlot(g->handle_);
+        if (g->parked_ && g->pool_) std::erase(g->pool_->parked, g);  // its pool forgets it
     }
     destroyTree_.swap(tree);
+}
+
+// Parents before children, with the World's stack buffer.
+void World::gatherTree(GameObject& root, std::vector<GameObject*>& tree) {
+    std::vector<Transform*> stack;
+    stack.swap(destroyStack_);
+    tree.clear();
+    stack.assign(1, &root.transform_);
+    while (!stack.empty()) {
+        Transform* t = stack.back();
+        stack.pop_back();
+        tree.push_back(t->owner_);
+        for (Transform* c : t->children_) stack.push_back(c);
+    }
     destroyStack_.swap(stack);
 }
 
@@ -625,13 +649,99 @@ void World::destroyComponentNow(Component& c) {
     if (it != list.end()) list.erase(it);  // deletes c
 }
 
+// Parked instances go with any scene: a pool never carries objects across a scene change.
 void World::destroyScene(uint32_t sceneId) {
+    const bool wasUnloading = std::exchange(unloading_, true);
     for (auto& go : objects_) {
         if (go->transform_.parent_ || go->destroying_) continue;
         bool match = sceneId ? go->sceneId_ == sceneId : go->sceneId_ != SceneManager::DontDestroyOnLoadId;
-        if (match) requestDestroy(go.get(), 0.0f);
+        if (match || go->parked_) requestDestroy(go.get(), 0.0f);
     }
     processDestroys();
+    unloading_ = wasUnloading;
+}
+
+// ---- Pooled instances -----------------------------------------------------------------------------
+void World::adoptIntoPool(GameObject& root, ObjectPool& pool) {
+    root.pool_ = &pool;
+    if (pool.objects) return;  // the first instance tells the template's tree
+    std::vector<GameObject*> tree;
+    tree.swap(destroyTree_);
+    gatherTree(root, tree);
+    pool.objects = tree.size();
+    pool.components = 0;
+    for (GameObject* g : tree) pool.components += g->components_.size();
+    pool.scale = root.transform_.localScale_;
+    pool.active = root.activeSelf_;
+    destroyTree_.swap(tree);
+}
+
+// At the deferred-destroy point, in place of destroyNow: the instance goes inactive as on a
+// destroy (onDisable children first, routines and scheduled calls stopped), leaves its parent,
+// and every object and component in it takes a new handle, so each Ref to them reads empty.
+bool World::park(GameObject& root) {
+    ObjectPool& pool = *root.pool_;
+    if (pool.retired) return false;
+    root.activeSelf_ = false;
+    Transform* parent = root.transform_.parent_;
+    refreshActive(root, parent ? parent->owner_->activeInHierarchy_ : true);
+    std::vector<GameObject*> tree;
+    tree.swap(destroyTree_);
+    gatherTree(root, tree);
+    size_t components = 0;
+    for (GameObject* g : tree) components += g->components_.size();
+    const bool fits = tree.size() == pool.objects && components == pool.components;
+    if (fits) {
+        for (GameObject* g : tree) {
+            for (auto& c : g->components_) {
+                stopRoutinesOf(*c);  // those of a component disabled on its own ran on
+                cancelInvokes(*c, 0);
+                c->destroying_ = false;
+                c->startQueued_ = false;  // its old place in the start list is void
+                freeSlot(c->handle_);
+                allocSlot(c.get());
+            }
+            g->destroying_ = false;
+            g->parked_ = true;
+            freeSlot(g->handle_);
+            allocSlot(g);
+        }
+        if (parent) {
+            std::erase(parent->children_, &root.transform_);
+            root.transform_.parent_ = nullptr;
+            root.transform_.changed();
+        }
+        pool.parked.push_back(&root);
+    }
+    destroyTree_.swap(tree);
+    return fits;
+}
+
+// The newest parked instance, placed and re-activated like a fresh one: it joins the scene
+// being built or the active one, its root takes the template's name, built scale and active
+// flag, and its components get onEnable (after the open build batch, if any). Components of
+// pooled templates set the rest of their state afresh in onEnable.
+GameObject* World::unpark(ObjectPool& pool, std::string_view name, const Vec3& position, const Quat& rotation,
+                          GameObject* parent) {
+    GameObject* root = pool.parked.back();
+    pool.parked.pop_back();
+    setParkedOfTree(root->transform_, false);
+    setSceneOfTree(root->transform_, creationSceneId());
+    root->name_.assign(name);
+    root->transform_.setLocalScale(pool.scale);
+    if (parent) root->transform_.setParent(&parent->transform_, false);
+    root->transform_.setPosition(position);
+    root->transform_.setRotation(rotation);
+    root->setActive(pool.active);
+    return root;
+}
+
+void World::dropParked(ObjectPool& pool) {
+    for (GameObject* go : pool.parked) {
+        go->pool_ = nullptr;  // destroyed for real at the end of the frame
+        requestDestroy(go, 0.0f);
+    }
+    pool.parked.clear();
 }
 
 }  // namespace eng

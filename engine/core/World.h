@@ -14,6 +14,7 @@
 #include "engine/core/Calls.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
@@ -154,6 +155,7 @@ private:
     friend class GameObject;
     friend class Transform;
     friend class SceneManager;
+    friend class Resources;
 
     struct StringHash {
         using is_transparent = void;
@@ -239,6 +241,7 @@ private:
     void refreshActive(GameObject& go, bool parentActive);
     void onReparented(GameObject& go);
     void setSceneOfTree(Transform& t, uint32_t sceneId);
+    void setParkedOfTree(Transform& t, bool parked);
     void flushPendingAwake();
     void markListsDirty() { listsDirty_ = true; }
     void rebuildLists();
@@ -262,6 +265,14 @@ private:
     void destroyNow(GameObject& go);
     void destroyComponentNow(Component& c);
     void destroyScene(uint32_t sceneId);  // every root of that scene (0: every non-survivor)
+
+    // Recycling of pooled templates' instances (see ObjectPool).
+    void adoptIntoPool(GameObject& root, ObjectPool& pool);  // a freshly built instance
+    GameObject* unpark(ObjectPool& pool, std::string_view name, const Vec3& position, const Quat& rotation,
+                       GameObject* parent);
+    bool park(GameObject& root);  // false: the tree no longer matches, destroy it for real
+    void dropParked(ObjectPool& pool);  // destroys the parked instances at the end of the frame
+    void gatherTree(GameObject& root, std::vector<GameObject*>& tree);  // parents first
     void finishRoutine(size_t index);
     uint32_t creationSceneId() const;
 
@@ -305,6 +316,7 @@ private:
     std::unordered_map<const void*, std::unique_ptr<StateBase>> states_;
     std::vector<const void*> stateOrder_;
     bool tearingDown_ = false;
+    bool unloading_ = false;  // a scene is being destroyed: pooled instances go for real
 };
 
 }  // namespace eng
