@@ -69,6 +69,7 @@ void buildGameScene(eng::World& world) {
     buildWaveSystems(world);
     buildPlayerSpawnPoint(world);
     buildFightUI(world);
+    prepareFightEffects(world);
 }
 
 }  // namespace yb::content

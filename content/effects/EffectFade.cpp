@@ -5,10 +5,30 @@
 
 namespace yb::content {
 
-void EffectFade::start() {
-    std::vector<eng::RenderShape*> found;
-    gameObject().getComponentsInChildren(found, true);
-    for (eng::RenderShape* r : found) shapes_.push_back({r, r->color.a});
+namespace {
+constexpr size_t ShapesRoom = 8;  // an effect's shapes; more only grow the lists
+}
+
+// Room for the shapes when the effect is built, not when it is first shown.
+EffectFade::EffectFade() {
+    shapes_.reserve(ShapesRoom);
+    found_.reserve(ShapesRoom);
+}
+
+// The first time the shapes' alphas are the full ones; on a recycled effect the same shapes
+// are found again (under new handles) and get those alphas back.
+void EffectFade::onEnable() {
+    found_.clear();
+    gameObject().getComponentsInChildren(found_, true);
+    if (found_.size() != shapes_.size()) {
+        shapes_.clear();
+        for (eng::RenderShape* r : found_) shapes_.push_back({r, r->color.a});
+    }
+    for (size_t i = 0; i < found_.size(); ++i) {
+        shapes_[i].shape = found_[i];
+        found_[i]->setAlpha(shapes_[i].alpha);
+    }
+    age_ = 0.0f;
     transform().setLocalScale(eng::Vec3(startScale));
 }
 

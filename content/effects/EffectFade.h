@@ -18,15 +18,18 @@ public:
     float endScale = 1.6f;
     eng::Vec3 drift{0.0f};  // m/s the effect moves while it fades (dust rising)
 
-    void start() override;
+    EffectFade();
+    // Each activation starts the fade over, so a recycled effect looks like a new one.
+    void onEnable() override;
     void update() override;
 
 private:
     struct Shape {
         eng::Ref<eng::RenderShape> shape;
-        float alpha;
+        float alpha;  // as built
     };
     std::vector<Shape> shapes_;
+    std::vector<eng::RenderShape*> found_;  // kept for its storage
     float age_ = 0.0f;
 };
 

@@ -12,6 +12,10 @@ namespace {
 constexpr float SparkLife = 0.25f;  // s
 constexpr float FlashLife = 0.3f;   // s
 constexpr float DustLife = 0.6f;    // s
+// Effects of one kind on screen at once at the busiest: a wave's blows, blocks and falls
+// landing within one effect's life.
+constexpr size_t ReadyEffects = 8;
+const char* const EffectTemplates[] = {"HitEffect", "DefendEffect", "DustEffectLand", "DustEffectJump"};
 
 eng::RenderShape* shape(eng::GameObject& parent, const char* name, eng::PrimitiveShape kind, const eng::Vec3& size,
                         const eng::Vec4& color, const eng::Vec3& at, bool unlit) {
@@ -66,10 +70,15 @@ void buildDust(eng::GameObject& root, float spread) {
 
 void registerFightEffects(eng::World& world) {
     auto& res = world.resources();
-    res.registerTemplate("HitEffect", buildHitEffect);
-    res.registerTemplate("DefendEffect", buildDefendEffect);
-    res.registerTemplate("DustEffectLand", [](eng::GameObject& root) { buildDust(root, 0.35f); });
-    res.registerTemplate("DustEffectJump", [](eng::GameObject& root) { buildDust(root, 0.2f); });
+    // Made several times a second in a fight, so their objects are recycled.
+    res.registerPooledTemplate("HitEffect", buildHitEffect);
+    res.registerPooledTemplate("DefendEffect", buildDefendEffect);
+    res.registerPooledTemplate("DustEffectLand", [](eng::GameObject& root) { buildDust(root, 0.35f); });
+    res.registerPooledTemplate("DustEffectJump", [](eng::GameObject& root) { buildDust(root, 0.2f); });
+}
+
+void prepareFightEffects(eng::World& world) {
+    for (const char* name : EffectTemplates) world.resources().prepare(name, ReadyEffects);
 }
 
 }  // namespace yb::content

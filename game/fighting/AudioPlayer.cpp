@@ -10,6 +10,27 @@
 
 namespace yb {
 
+namespace {
+
+// The object a positioned one-shot plays on. Fights play several a second, so these objects
+// are recycled: each sound still gets one of its own, named after the item, that goes when the
+// clip ends.
+constexpr const char* OneShotSoundTemplate = "AudioPlayer/OneShotSound";
+constexpr size_t ReadySounds = 8;  // positioned sounds heard at once at the busiest
+
+void buildOneShotSound(eng::GameObject& root) {
+    root.addComponent<eng::AudioSource>();
+    root.addComponent<TimeToLive>();
+}
+
+eng::Resources& withOneShotSound(eng::World& world) {
+    eng::Resources& res = world.resources();
+    if (!res.hasTemplate(OneShotSoundTemplate)) res.registerPooledTemplate(OneShotSoundTemplate, buildOneShotSound);
+    return res;
+}
+
+}  // namespace
+
 void AudioPlayer::registerCalls() {
     GlobalAudioPlayer::of(world()).audioPlayer = this;
     bind("playSFX", [this](const eng::CallArg& a) { playSFX(a.s); });
@@ -23,6 +44,7 @@ void AudioPlayer::awake() {
         musicVolume = settings->MusicVolume;
         sfxVolume = settings->SFXVolume;
     }
+    withOneShotSound(world()).prepare(OneShotSoundTemplate, ReadySounds);
 }
 
 const eng::AudioClip* AudioPlayer::pickClip(const AudioItem& item) {
@@ -64,17 +86,25 @@ void AudioPlayer::playSFXAtPosition(std::string_view name, const eng::Vec3& worl
 
         eng::AudioSource* voice = nullptr;
         {
-            // Fields first, then awake: the sound object's lifetime must be known when it wakes.
+            // Fields first, then awake and onEnable: the lifetime must be known when it wakes.
             eng::World::BuildBatch batch(world());
-            eng::GameObject* sound = world().createObject(std::string(name), parent ? &parent->gameObject() : nullptr);
-            sound->transform().setPosition(worldPosition);
-            voice = sound->addComponent<eng::AudioSource>();
+            eng::GameObject* under = parent ? &parent->gameObject() : nullptr;
+            if (item.loop) {  // it plays on for ever: an object of its own
+                eng::GameObject* sound = world().createObject(std::string(name), under);
+                sound->transform().setPosition(worldPosition);
+                voice = sound->addComponent<eng::AudioSource>();
+            } else {
+                eng::GameObject* sound =
+                    withOneShotSound(world()).instantiate(OneShotSoundTemplate, worldPosition, eng::Quat(1, 0, 0, 0), under);
+                sound->setName(name);
+                sound->getComponent<TimeToLive>()->LifeTime = clip->length();
+                voice = sound->getComponent<eng::AudioSource>();
+            }
             voice->clip = clip;
             voice->spatialBlend = 1.0f;
             voice->minDistance = PositionedMinDistance;
             voice->volume = item.volume * sfxVolume;
             voice->loop = item.loop;
-            if (!item.loop) sound->addComponent<TimeToLive>(clip->length());
         }
         voice->play();
     }

@@ -32,6 +32,7 @@ namespace yb {
 namespace {
 constexpr const char* GameOverScreen = "GameOver";
 constexpr const char* KnockdownLandSound = "Drop";
+constexpr size_t JumpKickTargetsRoom = 8;
 }  // namespace
 
 void PlayerCombat::registerCalls() {
@@ -75,6 +76,7 @@ void PlayerCombat::start() {
     if (!playerState) world().log().error("No playerState component found on " + name);
     if (!rb) world().log().error("No rigidbody component found on " + name);
 
+    jumpKickHits_.reserve(JumpKickTargetsRoom);  // a kick through a wave adds without growing
     EnemyLayer = eng::Physics::nameToLayer("Enemy");
     DestroyableObjectLayer = eng::Physics::nameToLayer("DestroyableObject");
     EnvironmentLayer = eng::Physics::nameToLayer("Environment");

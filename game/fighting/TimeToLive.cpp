@@ -4,9 +4,19 @@
 
 namespace yb {
 
-void TimeToLive::registerCalls() { bind("DestroyGO", &TimeToLive::DestroyGO); }
+namespace {
+constexpr const char* DestroyCall = "DestroyGO";
+}
 
-void TimeToLive::awake() { invoke("DestroyGO", LifeTime); }
+void TimeToLive::registerCalls() { bind(DestroyCall, &TimeToLive::DestroyGO); }
+
+void TimeToLive::awake() { invoke(DestroyCall, LifeTime); }
+
+// A parked object's scheduled calls were stopped: when it comes back, the count starts again.
+// Anywhere else the call from awake is still pending here.
+void TimeToLive::onEnable() {
+    if (!isInvoking(DestroyCall)) invoke(DestroyCall, LifeTime);
+}
 
 void TimeToLive::DestroyGO() { world().destroy(&gameObject()); }
 

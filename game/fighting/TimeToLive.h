@@ -1,5 +1,6 @@
 #pragma once
 // TimeToLive: removes its object a fixed time after it was created (effects, one-shot sounds).
+// On a recycled object it counts again from each re-activation.
 #include "engine/core/Component.h"
 
 namespace yb {
@@ -13,6 +14,7 @@ public:
 
     void DestroyGO();
     void awake() override;
+    void onEnable() override;
 
 protected:
     void registerCalls() override;

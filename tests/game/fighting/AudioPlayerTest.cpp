@@ -61,14 +61,24 @@ TEST_F(AudioFight, PositionedSoundRespectsTheMinimumGapQuietly) {
     EXPECT_FLOAT_EQ(last->volume, 0.4f);
 }
 
+// Sound objects are recycled, yet each sound has one of its own at its place for its clip.
 TEST_F(AudioFight, PositionedSoundObjectsGoWhenTheirClipEnds) {
-    GlobalAudioPlayer::PlaySFXAtPosition(world(), "Punch", {0.0f, 0.0f, 0.0f});
-    eng::Ref<eng::GameObject> sound = world().find("AudioPlayer/Punch");
-    ASSERT_TRUE(sound);
-    seconds(0.25f);
-    EXPECT_TRUE(sound);
-    seconds(0.1f);
-    EXPECT_FALSE(sound);
+    eng::Ref<eng::GameObject> earlier;
+    for (const eng::Vec3& at : {eng::Vec3(0.0f), eng::Vec3(4.0f, 1.0f, 0.0f)}) {
+        GlobalAudioPlayer::PlaySFXAtPosition(world(), "Punch", at);
+        eng::Ref<eng::GameObject> sound = world().find("AudioPlayer/Punch");
+        ASSERT_TRUE(sound);
+        EXPECT_FALSE(earlier);
+        EXPECT_FLOAT_EQ(sound->transform().position().x, at.x);
+        seconds(0.25f);
+        EXPECT_TRUE(sound);
+        seconds(0.1f);
+        EXPECT_FALSE(sound);
+        earlier = sound;
+        seconds(0.2f);  // past the item's minimum gap
+    }
+    EXPECT_EQ(punches(), 2);
+    EXPECT_EQ(rec().lastPlay()->source, "Punch");
 }
 
 TEST_F(AudioFight, EmptyNamesAreSilentAndUnknownNamesAreReported) {

@@ -76,6 +76,30 @@ TEST_F(Effects, EffectTemplatesFadeAndRemoveThemselves) {
     }
 }
 
+// An effect shown again on a recycled object looks and lasts like a new one.
+TEST_F(Effects, RecycledEffectStartsOverFullyVisibleForItsWholeLife) {
+    content::registerFightEffects(world());
+    eng::GameObject* first = world().resources().instantiate("HitEffect", {0.0f, 1.0f, 0.0f});
+    std::vector<eng::RenderShape*> shapes;
+    first->getComponentsInChildren(shapes);
+    ASSERT_FALSE(shapes.empty());
+    const float alpha = shapes.front()->color.a;
+    const float startScale = first->transform().localScale().x;
+    seconds(0.4f);  // faded out and gone (life 0.25 s)
+    ASSERT_EQ(world().resources().parkedCount("HitEffect"), 1u);
+
+    eng::Ref<eng::GameObject> fx = world().resources().instantiate("HitEffect", {3.0f, 1.5f, 0.0f});
+    ASSERT_EQ(fx.get(), first);
+    EXPECT_FLOAT_EQ(shapes.front()->color.a, alpha);
+    EXPECT_FLOAT_EQ(fx->transform().localScale().x, startScale);
+    EXPECT_FLOAT_EQ(fx->transform().position().x, 3.0f);
+    seconds(0.2f);
+    EXPECT_TRUE(fx);
+    EXPECT_LT(shapes.front()->color.a, alpha);
+    seconds(0.1f);
+    EXPECT_FALSE(fx);
+}
+
 TEST_F(Effects, ProjectileHurtsEnemiesAndPassesThroughEverythingElse) {
     EnemyAI* enemy = spawnEnemy({-4.0f, 0.0f, 0.0f});
     eng::GameObject* crate = make("Crate");
