@@ -6,18 +6,26 @@
 
 namespace eng {
 
-void RecordingAudioBackend::push(AudioEvent e) {
-    // Long headless runs keep the newest half when the list is full.
+// Long headless runs keep the newest half when the list is full.
+void RecordingAudioBackend::push(const AudioEvent& e) {
+    if (events_.capacity() < MaxEvents) events_.reserve(MaxEvents);
     if (events_.size() >= MaxEvents) events_.erase(events_.begin(), events_.begin() + MaxEvents / 2);
-    events_.push_back(std::move(e));
+    events_.push_back(e);
+}
+
+std::string_view RecordingAudioBackend::keep(std::string_view name) {
+    if (name.empty()) return {};
+    auto it = names_.find(name);
+    if (it == names_.end()) it = names_.emplace(name).first;
+    return *it;
 }
 
 void RecordingAudioBackend::start(VoiceId id, const VoiceStart& s) {
     AudioEvent e;
     e.kind = s.oneShot ? AudioEvent::Kind::OneShot : AudioEvent::Kind::Play;
     e.voice = id;
-    e.clip = s.clip ? s.clip->name() : std::string();
-    e.source = s.sourceName;
+    e.clip = s.clip ? std::string_view(s.clip->name()) : std::string_view();
+    e.source = keep(s.sourceName ? std::string_view(s.sourceName) : std::string_view());
     e.volume = s.volume;
     e.gain = s.params.gain;
     e.pitch = s.params.pitch;
@@ -25,7 +33,7 @@ void RecordingAudioBackend::start(VoiceId id, const VoiceStart& s) {
     e.spatialBlend = s.spatialBlend;
     e.time = s.gameTime;
     live_.push_back({id, e.clip, e.source});
-    push(std::move(e));
+    push(e);
 }
 
 void RecordingAudioBackend::update(VoiceId, const VoiceParams&) {}
@@ -42,7 +50,7 @@ void RecordingAudioBackend::stop(VoiceId id, StopReason reason, float gameTime) 
     }
     e.stopReason = reason;
     e.time = gameTime;
-    push(std::move(e));
+    push(e);
 }
 
 void RecordingAudioBackend::finished(VoiceId id) {

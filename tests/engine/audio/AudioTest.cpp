@@ -90,9 +90,12 @@ TEST_F(AudioTest, DisablingOrDestroyingASourceSilencesIt) {
 
     AudioSource* b = source("Hit");
     b->playOneShot(&music);
+    b->gameObject().setName("Renamed");  // the record keeps the name it was heard under
     world().destroy(&b->gameObject());
     frames(1);
     EXPECT_EQ(audio().voiceCount(), 0);
+    EXPECT_EQ(heard().back().source, "Hit");  // and keeps it once the object is gone
+    EXPECT_EQ(heard().back().clip, "Music");
 
     AudioSource* c = source("Intro");
     c->clip = &music;
