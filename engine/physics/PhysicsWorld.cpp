@@ -18,6 +18,9 @@ constexpr float WideSolidX = 8.0f;
 // Below these counts a plain walk in slot order is cheaper than the sorted lists.
 constexpr size_t DirectSolids = 32;
 constexpr size_t DirectMovers = 16;
+// How far the centre of a collider's box may stray from where its near solids were gathered
+// before they are gathered again: they are taken within twice that, so rounding loses none.
+constexpr float NearReach = 1.0f;
 
 // Slack for the broadphase's interval tests, so that rounding never drops a pair the exact
 // box test would keep.
@@ -62,6 +65,7 @@ void PhysicsWorld::setIgnoreLayerCollision(int a, int b, bool ignore) {
     };
     set(a, b);
     set(b, a);
+    if (++solidsVersion_ == 0) solidsVersion_ = 1;  // near solids are gathered by layer
 }
 
 bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const {
@@ -108,6 +112,7 @@ void PhysicsWorld::compact() {
     std::erase_if(bodies_, [](const BodyEntry& e) { return !e.body; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].body->physicsIndex_ = static_cast<int>(i);
     needsCompact_ = false;
+    solidsDirty_ = true;
 }
 
 void PhysicsWorld::refreshAttachments() {
@@ -120,6 +125,7 @@ void PhysicsWorld::refreshAttachments() {
         if (e.body) bodies_[static_cast<size_t>(e.body->physicsIndex_)].colliders.push_back(static_cast<int>(i));
     }
     attachmentsDirty_ = false;
+    solidsDirty_ = true;
 }
 
 // ---- Queries ---------------------------------------------------------------------------------------
@@ -257,11 +263,21 @@ void PhysicsWorld::integrate(float dt) {
 }
 
 void PhysicsWorld::cacheShapes() {
+    triggerCount_ = 0;
     for (ColliderEntry& e : colliders_) {
         const Collider* c = e.collider;
         if (!c) continue;
         if (!c->shapeCurrent()) c->refreshShape();
-        if (e.copied && e.stamp == c->shapeStamp_) continue;  // resting: nothing to copy
+        const int layer = c->gameObject().layer();
+        const bool trigger = c->isTrigger;
+        const bool solid = !trigger && (!e.body || e.body->isKinematic);
+        const bool copy = !e.copied || e.stamp != c->shapeStamp_;
+        if (solid != e.solid || (solid && (copy || layer != e.layer))) solidsDirty_ = true;
+        e.layer = layer;
+        e.trigger = trigger;
+        e.solid = solid;
+        triggerCount_ += trigger;
+        if (!copy) continue;  // resting: nothing to copy
         e.shape = c->shape_;
         e.box = c->bounds_;
         e.stamp = c->shapeStamp_;
@@ -270,10 +286,17 @@ void PhysicsWorld::cacheShapes() {
 }
 
 // Moves a body and the cached shapes of all its colliders, and takes out the velocity that
-// drove it into the surface.
+// drove it into the surface. A root body's transform is set once the contacts are done (it
+// holds exactly the position it is given, so the sum comes out the same).
 void PhysicsWorld::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal) {
     Transform& t = be.body->transform();
-    t.setPosition(t.position() + delta);
+    if (t.parent()) {
+        t.setPosition(t.position() + delta);
+    } else {
+        if (!be.pushed) be.pushedTo = t.position();
+        be.pushedTo += delta;
+        be.pushed = true;
+    }
     for (int ci : be.colliders) {
         ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
         e.shape.translate(delta);
@@ -289,16 +312,19 @@ void PhysicsWorld::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal
 // the inner loop of the contacts reads, side by side; none of it changes during the step, so
 // their broadphase is built once here.
 void PhysicsWorld::gatherSolids() {
+    if (!solidsDirty_) return;
+    solidsDirty_ = false;
     const size_t before = solids_.size();
     bool same = true;
     size_t count = 0;
     for (size_t i = 0; i < colliders_.size(); ++i) {
         const ColliderEntry& e = colliders_[i];
-        if (!e.collider || e.collider->isTrigger || (e.body && !e.body->isKinematic)) continue;
-        const Solid s{e.box, e.collider->gameObject().layer(), static_cast<int>(i)};
+        if (!e.collider || !e.solid) continue;
+        const Solid s{e.box, e.layer, static_cast<int>(i)};
         if (count < before) {
             Solid& old = solids_[count];
-            same = same && old.index == s.index && old.box.center == s.box.center && old.box.extents == s.box.extents;
+            same = same && old.index == s.index && old.layer == s.layer && old.box.center == s.box.center &&
+                   old.box.extents == s.box.extents;
             old = s;
         } else {
             solids_.push_back(s);
@@ -308,7 +334,9 @@ void PhysicsWorld::gatherSolids() {
     }
     same = same && count == before;
     solids_.resize(count);
-    if (solids_.size() <= DirectSolids || same) return;  // the sorted list from the last step still holds
+    if (same) return;  // the sorted list and every collider's near solids from the last step still hold
+    if (++solidsVersion_ == 0) solidsVersion_ = 1;
+    if (solids_.size() <= DirectSolids) return;
     solidsByX_.clear();
     wideSolids_.clear();
     narrowSolidWidth_ = 0.0f;
@@ -333,25 +361,113 @@ void PhysicsWorld::gatherSolids() {
     for (int k : solidsByX_) solidMinX_.push_back(minX(k));
 }
 
-// Positions in solids_ after `after` whose x range may meet the box, in slot order (the order
-// the contacts are resolved in).
-void PhysicsWorld::solidsNear(const Bounds& box, int after, std::vector<int>& out) const {
+// The dynamic bodies of this step, and which of them have a single solid collider (the
+// body-against-body pairs of those are tested inline).
+void PhysicsWorld::gatherDynamicBodies() {
+    dynamic_.clear();
+    moverCount_ = 0;
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyEntry& be = bodies_[i];
+        if (!be.body || be.body->isKinematic) continue;
+        be.solo = -1;
+        be.solidCount = 0;
+        be.pushed = false;
+        for (int ci : be.colliders) {
+            const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
+            if (!e.collider || e.trigger) continue;
+            be.solo = ++be.solidCount == 1 ? ci : -1;
+        }
+        moverCount_ += static_cast<size_t>(be.solidCount);
+        dynamic_.push_back(static_cast<int>(i));
+    }
+}
+
+// Positions in solids_ whose x range may come within `reach` of the box's, in slot order.
+void PhysicsWorld::solidsNear(const Bounds& box, float reach, std::vector<int>& out) const {
     out.clear();
     float lo = box.center.x - box.extents.x, hi = box.center.x + box.extents.x;
-    const float m = slack(lo, hi);
+    const float m = slack(lo, hi) + reach;
     lo -= m;
     hi += m;
     for (int k : wideSolids_) {
         const Bounds& b = solids_[static_cast<size_t>(k)].box;
-        if (k > after && b.center.x - b.extents.x <= hi && b.center.x + b.extents.x >= lo) out.push_back(k);
+        if (b.center.x - b.extents.x <= hi && b.center.x + b.extents.x >= lo) out.push_back(k);
     }
     auto it = std::lower_bound(solidMinX_.begin(), solidMinX_.end(), lo - narrowSolidWidth_);
     for (size_t p = static_cast<size_t>(it - solidMinX_.begin()); p < solidMinX_.size() && solidMinX_[p] <= hi; ++p) {
         const int k = solidsByX_[p];
         const Bounds& b = solids_[static_cast<size_t>(k)].box;
-        if (k > after && b.center.x + b.extents.x >= lo) out.push_back(k);
+        if (b.center.x + b.extents.x >= lo) out.push_back(k);
     }
     std::sort(out.begin(), out.end());
+}
+
+// Whether the near solids gathered for this collider still hold for where its box is now.
+bool PhysicsWorld::nearHolds(const ColliderEntry& e) const {
+    const Vec3& c = e.box.center;
+    return e.nearVersion == solidsVersion_ && e.nearLayer == e.layer && e.nearExtents == e.box.extents &&
+           c.x >= e.nearLo.x && c.x <= e.nearHi.x && c.y >= e.nearLo.y && c.y <= e.nearHi.y && c.z >= e.nearLo.z &&
+           c.z <= e.nearHi.z;
+}
+
+// The solids on layers this collider meets whose boxes come within NearReach of its box: a
+// superset of those its box can touch until its centre strays half that far, or the solids,
+// its size or its layer change.
+void PhysicsWorld::gatherNear(ColliderEntry& e) {
+    const Bounds& a = e.box;
+    e.nearLo = a.center - Vec3(0.5f * NearReach);
+    e.nearHi = a.center + Vec3(0.5f * NearReach);
+    e.nearExtents = a.extents;
+    e.nearLayer = e.layer;
+    e.nearVersion = solidsVersion_;
+    std::vector<int>& out = e.near;
+    if (solids_.size() > DirectSolids) {
+        solidsNear(a, NearReach, out);
+    } else {
+        out.clear();
+        for (size_t k = 0; k < solids_.size(); ++k) out.push_back(static_cast<int>(k));
+    }
+    std::erase_if(out, [&](int k) {
+        const Solid& s = solids_[static_cast<size_t>(k)];
+        if (!layersCollide(e.layer, s.layer)) return true;
+        const Bounds& b = s.box;
+        for (int i = 0; i < 3; ++i) {
+            const float reach = a.extents[i] + b.extents[i] + NearReach +
+                                slack(std::fabs(a.center[i]) + a.extents[i], std::fabs(b.center[i]) + b.extents[i]);
+            if (!(std::fabs(a.center[i] - b.center[i]) <= reach)) return true;
+        }
+        return false;
+    });
+}
+
+// One collider of a dynamic body against the solids, in slot order: each push moves the box
+// the later solids are tested against.
+void PhysicsWorld::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
+    if (!nearHolds(self)) gatherNear(self);
+    for (size_t n = 0; n < self.near.size();) {
+        const int k2 = self.near[n++];
+        const Solid& solid = solids_[static_cast<size_t>(k2)];
+        if (!self.box.intersects(solid.box)) continue;
+        const ColliderEntry& other = colliders_[static_cast<size_t>(solid.index)];
+        Contact c;
+        if (!geom::contact(self.shape, other.shape, c) || c.depth <= 0.0f) continue;
+        if (c.normal.y >= GroundNormalY) {
+            pushBody(be, Vec3(0.0f, c.depth / c.normal.y, 0.0f), Vec3(0.0f, 1.0f, 0.0f));
+        } else {
+            Vec3 flat(c.normal.x, 0.0f, c.normal.z);
+            const float len = glm::length(flat);
+            if (c.normal.y <= -GroundNormalY || len < 1e-4f) {
+                pushBody(be, c.normal * c.depth, c.normal);
+            } else {
+                flat /= len;
+                pushBody(be, flat * c.depth, flat);
+            }
+        }
+        // A long push may carry the box past what was gathered: gather again, from here on.
+        if (nearHolds(self)) continue;
+        gatherNear(self);
+        n = static_cast<size_t>(std::upper_bound(self.near.begin(), self.near.end(), k2) - self.near.begin());
+    }
 }
 
 // The solid colliders of the dynamic bodies by their left edge, as they stand now.
@@ -359,17 +475,15 @@ void PhysicsWorld::sortMovers() {
     movers_.clear();
     moverWidth_ = maxDrift_ = 0.0f;
     drift_.assign(bodies_.size(), 0.0f);
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        const BodyEntry& be = bodies_[i];
-        if (!be.body || be.body->isKinematic) continue;
+    for (int i : dynamic_) {
+        const BodyEntry& be = bodies_[static_cast<size_t>(i)];
         for (int ci : be.colliders) {
             const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
-            if (!e.collider || e.collider->isTrigger) continue;
-            movers_.push_back({e.box.center.x - e.box.extents.x, e.box.center.x + e.box.extents.x, static_cast<int>(i)});
+            if (!e.collider || e.trigger) continue;
+            movers_.push_back({e.box.center.x - e.box.extents.x, e.box.center.x + e.box.extents.x, i});
             moverWidth_ = std::max(moverWidth_, 2.0f * e.box.extents.x);
         }
     }
-    if (movers_.size() <= DirectMovers) return;
     std::sort(movers_.begin(), movers_.end(), [](const Mover& a, const Mover& b) {
         return a.minX != b.minX ? a.minX < b.minX : a.body < b.body;
     });
@@ -384,7 +498,7 @@ void PhysicsWorld::bodiesNear(const BodyEntry& be, int after, std::vector<int>& 
     out.clear();
     for (int ci : be.colliders) {
         const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
-        if (!e.collider || e.collider->isTrigger) continue;
+        if (!e.collider || e.trigger) continue;
         float lo = e.box.center.x - e.box.extents.x, hi = e.box.center.x + e.box.extents.x;
         const float m = slack(lo, hi) + maxDrift_;
         lo -= m;
@@ -399,95 +513,92 @@ void PhysicsWorld::bodiesNear(const BodyEntry& be, int after, std::vector<int>& 
     out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
-// Two dynamic bodies pushed apart along the floor plane, shared by mass; true if they moved.
+// Two colliders of dynamic bodies whose boxes meet, pushed apart along the floor plane,
+// shared by mass; true if they moved.
+bool PhysicsWorld::separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry& ea, const ColliderEntry& eb) {
+    Contact c;
+    if (!geom::contact(ea.shape, eb.shape, c) || c.depth <= 0.0f) return false;
+    Vec3 flat(c.normal.x, 0.0f, c.normal.z);
+    const float len = glm::length(flat);
+    flat = len < 1e-4f ? Vec3(1.0f, 0.0f, 0.0f) : flat / len;
+    const float ma = std::max(a.body->mass, 1e-4f), mb = std::max(b.body->mass, 1e-4f);
+    const float depth = c.depth;
+    const Vec3 da = flat * (depth * mb / (ma + mb)), db = -flat * (depth * ma / (ma + mb));
+    pushBody(a, da, flat);
+    pushBody(b, db, -flat);
+    if (movers_.size() > DirectMovers) {
+        float& driftA = drift_[static_cast<size_t>(a.body->physicsIndex_)];
+        float& driftB = drift_[static_cast<size_t>(b.body->physicsIndex_)];
+        driftA += std::fabs(da.x);
+        driftB += std::fabs(db.x);
+        maxDrift_ = std::max(maxDrift_, std::max(driftA, driftB));
+    }
+    return true;
+}
+
+// Every solid collider of one dynamic body against every one of another's.
 bool PhysicsWorld::separateBodies(BodyEntry& a, BodyEntry& b) {
+    if (a.solo >= 0 && b.solo >= 0) {
+        const ColliderEntry& ea = colliders_[static_cast<size_t>(a.solo)];
+        const ColliderEntry& eb = colliders_[static_cast<size_t>(b.solo)];
+        return layersCollide(ea.layer, eb.layer) && ea.box.intersects(eb.box) && separatePair(a, b, ea, eb);
+    }
     bool moved = false;
     for (int ca : a.colliders) {
         const ColliderEntry& ea = colliders_[static_cast<size_t>(ca)];
-        if (!ea.collider || ea.collider->isTrigger) continue;
+        if (!ea.collider || ea.trigger) continue;
         for (int cb : b.colliders) {
             const ColliderEntry& eb = colliders_[static_cast<size_t>(cb)];
-            if (!eb.collider || eb.collider->isTrigger) continue;
-            if (!layersCollide(ea.collider->gameObject().layer(), eb.collider->gameObject().layer()) ||
-                !ea.box.intersects(eb.box))
-                continue;
-            Contact c;
-            if (!geom::contact(ea.shape, eb.shape, c) || c.depth <= 0.0f) continue;
-            Vec3 flat(c.normal.x, 0.0f, c.normal.z);
-            const float len = glm::length(flat);
-            flat = len < 1e-4f ? Vec3(1.0f, 0.0f, 0.0f) : flat / len;
-            const float ma = std::max(a.body->mass, 1e-4f), mb = std::max(b.body->mass, 1e-4f);
-            const float depth = c.depth;
-            const Vec3 da = flat * (depth * mb / (ma + mb)), db = -flat * (depth * ma / (ma + mb));
-            pushBody(a, da, flat);
-            pushBody(b, db, -flat);
-            float& driftA = drift_[static_cast<size_t>(a.body->physicsIndex_)];
-            float& driftB = drift_[static_cast<size_t>(b.body->physicsIndex_)];
-            driftA += std::fabs(da.x);
-            driftB += std::fabs(db.x);
-            maxDrift_ = std::max(maxDrift_, std::max(driftA, driftB));
-            moved = true;
+            if (!eb.collider || eb.trigger) continue;
+            if (!layersCollide(ea.layer, eb.layer) || !ea.box.intersects(eb.box)) continue;
+            moved = separatePair(a, b, ea, eb) || moved;
         }
     }
     return moved;
 }
 
 // Every pair is still taken in slot order, as a plain double loop would: the broadphase only
-// leaves out pairs whose x ranges cannot meet, and after each push the candidates are looked
+// leaves out pairs whose boxes cannot meet, and after each push the candidates are looked
 // up again from the moved box.
 void PhysicsWorld::resolveContacts() {
     gatherSolids();
+    gatherDynamicBodies();
     for (int iteration = 0; iteration < ContactIterations; ++iteration) {
         // Dynamic bodies against static colliders and kinematic bodies.
-        for (BodyEntry& be : bodies_) {
-            if (!be.body || be.body->isKinematic) continue;
-            for (size_t k = 0; k < be.colliders.size(); ++k) {
-                const ColliderEntry& self = colliders_[static_cast<size_t>(be.colliders[k])];
-                if (!self.collider || self.collider->isTrigger) continue;
-                const int layer = self.collider->gameObject().layer();
-                const bool sweep = solids_.size() > DirectSolids;
-                if (sweep) solidsNear(self.box, -1, nearSolids_);
-                for (size_t n = 0; n < (sweep ? nearSolids_.size() : solids_.size());) {
-                    const int k2 = sweep ? nearSolids_[n] : static_cast<int>(n);
-                    ++n;
-                    const Solid& solid = solids_[static_cast<size_t>(k2)];
-                    if (!layersCollide(layer, solid.layer) || !self.box.intersects(solid.box)) continue;
-                    const ColliderEntry& other = colliders_[static_cast<size_t>(solid.index)];
-                    Contact c;
-                    if (!geom::contact(self.shape, other.shape, c) || c.depth <= 0.0f) continue;
-                    if (c.normal.y >= GroundNormalY) {
-                        pushBody(be, Vec3(0.0f, c.depth / c.normal.y, 0.0f), Vec3(0.0f, 1.0f, 0.0f));
-                    } else {
-                        Vec3 flat(c.normal.x, 0.0f, c.normal.z);
-                        const float len = glm::length(flat);
-                        if (c.normal.y <= -GroundNormalY || len < 1e-4f) {
-                            pushBody(be, c.normal * c.depth, c.normal);
-                        } else {
-                            flat /= len;
-                            pushBody(be, flat * c.depth, flat);
-                        }
-                    }
-                    if (sweep) {
-                        solidsNear(self.box, k2, nearSolids_);
-                        n = 0;
-                    }
+        if (!solids_.empty()) {
+            for (int i : dynamic_) {
+                BodyEntry& be = bodies_[static_cast<size_t>(i)];
+                if (be.solidCount == 0) continue;
+                for (size_t k = 0; k < be.colliders.size(); ++k) {
+                    ColliderEntry& self = colliders_[static_cast<size_t>(be.colliders[k])];
+                    if (self.collider && !self.trigger) pushOutOfSolids(be, self);
                 }
             }
         }
         // Dynamic bodies against each other, along the floor plane, shared by mass.
-        sortMovers();
-        const bool sweep = movers_.size() > DirectMovers;
-        for (size_t i = 0; i < bodies_.size(); ++i) {
-            BodyEntry& a = bodies_[i];
-            if (!a.body || a.body->isKinematic) continue;
-            if (!sweep) {
-                for (size_t j = i + 1; j < bodies_.size(); ++j) {
-                    BodyEntry& b = bodies_[j];
-                    if (b.body && !b.body->isKinematic) separateBodies(a, b);
+        if (moverCount_ <= DirectMovers) {
+            movers_.clear();
+            for (size_t x = 0; x < dynamic_.size(); ++x) {
+                BodyEntry& a = bodies_[static_cast<size_t>(dynamic_[x])];
+                if (a.solidCount == 0) continue;
+                for (size_t y = x + 1; y < dynamic_.size(); ++y) {
+                    BodyEntry& b = bodies_[static_cast<size_t>(dynamic_[y])];
+                    if (b.solidCount == 0) continue;
+                    if (a.solo < 0 || b.solo < 0) {
+                        separateBodies(a, b);
+                        continue;
+                    }
+                    const ColliderEntry& ea = colliders_[static_cast<size_t>(a.solo)];
+                    const ColliderEntry& eb = colliders_[static_cast<size_t>(b.solo)];
+                    if (layersCollide(ea.layer, eb.layer) && ea.box.intersects(eb.box)) separatePair(a, b, ea, eb);
                 }
-                continue;
             }
-            bodiesNear(a, static_cast<int>(i), nearBodies_);
+            continue;
+        }
+        sortMovers();
+        for (int i : dynamic_) {
+            BodyEntry& a = bodies_[static_cast<size_t>(i)];
+            bodiesNear(a, i, nearBodies_);
             for (size_t n = 0; n < nearBodies_.size();) {
                 const int j = nearBodies_[n++];
                 if (!separateBodies(a, bodies_[static_cast<size_t>(j)])) continue;
@@ -496,6 +607,10 @@ void PhysicsWorld::resolveContacts() {
             }
         }
     }
+    for (int i : dynamic_) {
+        BodyEntry& be = bodies_[static_cast<size_t>(i)];
+        if (be.pushed) be.body->transform().setPosition(be.pushedTo);
+    }
 }
 
 // ---- Triggers --------------------------------------------------------------------------------------
@@ -503,6 +618,7 @@ void PhysicsWorld::resolveContacts() {
 // tested in slot order, as a plain double loop would.
 void PhysicsWorld::findTriggerPairs() {
     pairs_.clear();
+    if (triggerCount_ == 0) return;  // every pair needs a trigger
     if (sweepStale_) {
         sweep_.clear();
         for (size_t i = 0; i < colliders_.size(); ++i)
@@ -513,7 +629,7 @@ void PhysicsWorld::findTriggerPairs() {
         const ColliderEntry& e = colliders_[static_cast<size_t>(s.index)];
         s.minX = e.box.center.x - e.box.extents.x;
         s.maxX = e.box.center.x + e.box.extents.x;
-        s.trigger = e.collider->isTrigger;
+        s.trigger = e.trigger;
         s.hasBody = e.body != nullptr;
     }
     // Kept in order from the last step, so an insertion sort has little to do.
@@ -535,7 +651,7 @@ void PhysicsWorld::findTriggerPairs() {
             const ColliderEntry& a = colliders_[static_cast<size_t>(std::min(sp.index, sq.index))];
             const ColliderEntry& b = colliders_[static_cast<size_t>(std::max(sp.index, sq.index))];
             if ((a.body && a.body == b.body) || &a.collider->gameObject() == &b.collider->gameObject()) continue;
-            if (!layersCollide(a.collider->gameObject().layer(), b.collider->gameObject().layer())) continue;
+            if (!layersCollide(a.layer, b.layer)) continue;
             if (!a.box.intersects(b.box) || !geom::touching(a.shape, b.shape)) continue;
             TriggerPair pair{a.collider->handle(), b.collider->handle(), a.collider, b.collider};
             if (pair.b.index < pair.a.index) {

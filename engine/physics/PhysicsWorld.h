@@ -82,10 +82,24 @@ private:
         Bounds box;
         uint32_t stamp = 0;            // the collider's shape stamp when copied here
         bool copied = false;           // shape and box hold the collider's, unmoved
+        bool trigger = false;          // the collider's isTrigger and layer, read once a step
+        bool solid = false;            // pushes without being pushed (in solids_)
+        int layer = 0;
+        // The solids this collider may touch while the centre of its box stays between nearLo
+        // and nearHi (positions in solids_, ascending), kept between steps.
+        std::vector<int> near;
+        Vec3 nearLo{0.0f}, nearHi{0.0f}, nearExtents{0.0f};
+        int nearLayer = 0;
+        uint32_t nearVersion = 0;  // solidsVersion_ when gathered; 0: never
     };
     struct BodyEntry {
         Rigidbody* body = nullptr;
-        std::vector<int> colliders;  // indices into colliders_ of its solid colliders
+        std::vector<int> colliders;  // indices into colliders_ of its colliders
+        int solo = -1;               // this step: its only solid collider, or -1 if none or several
+        int solidCount = 0;          // this step: how many of its colliders are solid
+        // Where a root body has been pushed to this step; its transform is set once at the end.
+        Vec3 pushedTo{0.0f};
+        bool pushed = false;
     };
     struct TriggerPair {
         ObjectHandle a, b;  // a before b in slot order
@@ -121,11 +135,16 @@ private:
     void refreshAttachments();
     void integrate(float dt);
     void gatherSolids();
-    void solidsNear(const Bounds& box, int after, std::vector<int>& out) const;
+    void gatherDynamicBodies();
+    void solidsNear(const Bounds& box, float reach, std::vector<int>& out) const;
+    bool nearHolds(const ColliderEntry& e) const;
+    void gatherNear(ColliderEntry& e);
+    void pushOutOfSolids(BodyEntry& be, ColliderEntry& self);
     void sortMovers();
     void bodiesNear(const BodyEntry& be, int after, std::vector<int>& out) const;
     void resolveContacts();
     bool separateBodies(BodyEntry& a, BodyEntry& b);
+    bool separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry& ea, const ColliderEntry& eb);
     void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
     void cacheShapes();
     void findTriggerPairs();
@@ -141,6 +160,11 @@ private:
     bool attachmentsDirty_ = true;
     std::vector<TriggerPair> pairs_, previousPairs_;
     std::vector<Solid> solids_;  // in slot order
+    uint32_t solidsVersion_ = 1;  // goes up when a solid moves, comes, goes or changes layer
+    bool solidsDirty_ = true;     // a solid may have changed since solids_ was gathered
+    std::vector<int> dynamic_;    // this step: bodies_ positions of the dynamic bodies
+    size_t moverCount_ = 0;       // this step: solid colliders of dynamic bodies
+    size_t triggerCount_ = 0;     // this step: trigger colliders
     // Broadphase of the step, rebuilt each step into kept buffers: solids that are narrow in x
     // sorted by their left edge (positions in solids_), the wide ones (floors) apart.
     std::vector<int> solidsByX_;
@@ -152,7 +176,7 @@ private:
     std::vector<float> drift_;  // per body: how far along x it has been pushed since the sort
     float maxDrift_ = 0.0f;
     float moverWidth_ = 0.0f;
-    std::vector<int> nearSolids_, nearBodies_;
+    std::vector<int> nearBodies_;
     std::vector<SweepEntry> sweep_;  // kept in x order between steps
     bool sweepStale_ = true;         // colliders came or went: rebuild it
 };

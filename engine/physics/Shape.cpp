@@ -311,11 +311,6 @@ Bounds Shape::bounds() const {
     return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
 }
 
-void Shape::translate(const Vec3& d) {
-    a += d;
-    b += d;
-}
-
 namespace geom {
 
 bool contact(const Shape& a, const Shape& b, Contact& out) {

@@ -36,7 +36,10 @@ struct Shape {
     static Shape box(const Vec3& c, const Vec3& halfExtents, const Quat& rotation);
 
     Bounds bounds() const;
-    void translate(const Vec3& d);
+    void translate(const Vec3& d) {
+        a += d;
+        b += d;
+    }
 };
 
 // Contact between two shapes: `normal` points from b towards a; moving a by normal * depth
