@@ -9,6 +9,15 @@ public:
     BoxCollider() { watchShapeFields(&size, 3); }
     Vec3 size{1.0f};
     Shape worldShape() const override;
+
+protected:
+    void placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved, Shape& shape,
+                    Bounds& bounds) const override;
+
+private:
+    // `offset`: the centre from the object's origin, turned and scaled.
+    Shape shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Vec3& offset) const;
+    mutable Vec3 offset_{0.0f};  // of the cached shape
 };
 
 }  // namespace eng

@@ -6,20 +6,37 @@
 
 namespace eng {
 
-Shape CapsuleCollider::worldShape() const {
-    const Transform& t = transform();
+namespace {
+Shape segmentAt(const Vec3& position, const Vec3& offset, const Vec3& dir, float halfSegment, float r) {
+    const Vec3 c = position + offset;
+    return Shape::capsule(c - dir * halfSegment, c + dir * halfSegment, r);
+}
+}  // namespace
+
+Shape CapsuleCollider::shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Pose& pose) const {
     const int axis = std::clamp(direction, 0, 2);
-    const Quat rotation = t.rotation();
-    const Vec3 scale = t.lossyScale();
     const Vec3 s = glm::abs(scale);
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
     const float r = radius * across;
-    const float halfSegment = std::max(0.0f, 0.5f * height * s[axis] - r);
+    pose.halfSegment = std::max(0.0f, 0.5f * height * s[axis] - r);
     Vec3 local(0.0f);
     local[axis] = 1.0f;
-    const Vec3 dir = rotation * local;
-    const Vec3 c = t.position() + rotation * (scale * center);
-    return Shape::capsule(c - dir * halfSegment, c + dir * halfSegment, r);
+    pose.dir = rotation * local;
+    pose.offset = rotation * (scale * center);
+    return segmentAt(position, pose.offset, pose.dir, pose.halfSegment, r);
+}
+
+Shape CapsuleCollider::worldShape() const {
+    const Transform& t = transform();
+    Pose pose;
+    return shapeAt(t.position(), t.rotation(), t.lossyScale(), pose);
+}
+
+void CapsuleCollider::placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved,
+                                 Shape& shape, Bounds& bounds) const {
+    shape = moved ? segmentAt(position, pose_.offset, pose_.dir, pose_.halfSegment, shape.radius)
+                  : shapeAt(position, rotation, scale, pose_);
+    bounds = shape.bounds();
 }
 
 }  // namespace eng

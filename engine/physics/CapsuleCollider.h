@@ -13,6 +13,20 @@ public:
     float height = 2.0f;
     int direction = 1;
     Shape worldShape() const override;
+
+protected:
+    void placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved, Shape& shape,
+                    Bounds& bounds) const override;
+
+private:
+    // What the shape takes from the rotation, the scale and the fields, besides its radius.
+    struct Pose {
+        Vec3 offset{0.0f};  // the centre from the object's origin, turned and scaled
+        Vec3 dir{0.0f};     // the long axis in world space
+        float halfSegment = 0.0f;
+    };
+    Shape shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Pose& pose) const;
+    mutable Pose pose_;  // of the cached shape
 };
 
 }  // namespace eng

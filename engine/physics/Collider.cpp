@@ -16,12 +16,22 @@ void Collider::watchShapeFields(const void* first, int words) {
     fieldWords_ = static_cast<uint8_t>(words);
 }
 
+// Most refreshes follow a body that only moved: then what the shape takes from the rotation,
+// the scale and the fields is kept, and only the position is applied again.
 void Collider::refreshShape() const {
-    shapeVersion_ = gameObject().transform().poseVersion();
-    std::memcpy(seenCenter_, &center, sizeof seenCenter_);
-    std::memcpy(seenFields_, reinterpret_cast<const char*>(this) + fieldsOffset_, 4u * fieldWords_);
-    shape_ = worldShape();
-    bounds_ = shape_.bounds();
+    const Transform& t = gameObject().transform();
+    const Quat rotation = t.rotation();
+    const Vec3 scale = t.lossyScale();
+    const bool moved = shapeKnown_ && fieldsSeen() && std::memcmp(&rotation, &seenRotation_, sizeof rotation) == 0 &&
+                       std::memcmp(&scale, &seenScale_, sizeof scale) == 0;
+    shapeVersion_ = t.poseVersion();
+    if (!moved) {
+        std::memcpy(seenCenter_, &center, sizeof seenCenter_);
+        std::memcpy(seenFields_, reinterpret_cast<const char*>(this) + fieldsOffset_, 4u * fieldWords_);
+        seenRotation_ = rotation;
+        seenScale_ = scale;
+    }
+    placeShape(t.position(), rotation, scale, moved, shape_, bounds_);
     ++shapeStamp_;
     shapeKnown_ = true;
 }

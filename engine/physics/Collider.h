@@ -44,6 +44,11 @@ public:
     void onDisable() final;
 
 protected:
+    // Works out the world shape and its bounds for the object at `position`, turned and scaled
+    // as given. `moved` says only the position has changed since the last call (rotation,
+    // scale and fields are the same to the bit), so whatever depends on them alone may be kept.
+    virtual void placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved, Shape& shape,
+                            Bounds& bounds) const = 0;
     static constexpr int MaxShapeWords = 3;
     // Each collider kind names, from its constructor, the run of its own members (besides
     // `center`) that worldShape() reads: `words` 4-byte fields starting at `first`. The cache
@@ -54,7 +59,10 @@ private:
     friend class PhysicsWorld;
     // The cached shape still matches the pose and the fields.
     bool shapeCurrent() const {
-        if (!shapeKnown_ || gameObject().transform().poseVersion() != shapeVersion_) return false;
+        return shapeKnown_ && gameObject().transform().poseVersion() == shapeVersion_ && fieldsSeen();
+    }
+    // The collider's own fields are, to the bit, those the cached shape was worked out from.
+    bool fieldsSeen() const {
         if (std::memcmp(&center, seenCenter_, sizeof seenCenter_) != 0) return false;
         const char* fields = reinterpret_cast<const char*>(this) + fieldsOffset_;
         for (int i = 0; i < fieldWords_; ++i) {
@@ -69,6 +77,8 @@ private:
     int physicsIndex_ = -1;  // slot in the PhysicsWorld while registered
     mutable Shape shape_;
     mutable Bounds bounds_;
+    mutable Quat seenRotation_{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation and scale shape_ was placed with
+    mutable Vec3 seenScale_{1.0f};
     mutable float seenCenter_[3] = {};
     mutable uint32_t seenFields_[MaxShapeWords] = {};
     mutable uint32_t shapeVersion_ = 0;

@@ -9,6 +9,18 @@ public:
     SphereCollider() { watchShapeFields(&radius, 1); }
     float radius = 0.5f;
     Shape worldShape() const override;
+
+protected:
+    void placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved, Shape& shape,
+                    Bounds& bounds) const override;
+
+private:
+    // `offset`: the centre from the object's origin, turned and scaled.
+    Shape shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Vec3& offset) const;
+    Vec3 centreAt(const Vec3& position, const Vec3& offset) const {
+        return center == Vec3(0.0f) ? position : position + offset;
+    }
+    mutable Vec3 offset_{0.0f};  // of the cached shape
 };
 
 }  // namespace eng
