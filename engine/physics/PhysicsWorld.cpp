@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -297,6 +298,7 @@ void PhysicsWorld::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal
         be.pushedTo += delta;
         be.pushed = true;
     }
+    ++be.pushes;
     for (int ci : be.colliders) {
         ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
         e.shape.translate(delta);
@@ -372,8 +374,10 @@ void PhysicsWorld::gatherDynamicBodies() {
         be.solo = -1;
         be.solidCount = 0;
         be.pushed = false;
+        be.pushes = 0;
         for (int ci : be.colliders) {
-            const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
+            ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
+            e.quietAt = UINT32_MAX;
             if (!e.collider || e.trigger) continue;
             be.solo = ++be.solidCount == 1 ? ci : -1;
         }
@@ -443,7 +447,9 @@ void PhysicsWorld::gatherNear(ColliderEntry& e) {
 // One collider of a dynamic body against the solids, in slot order: each push moves the box
 // the later solids are tested against.
 void PhysicsWorld::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
+    if (self.quietAt == be.pushes) return;  // not pushed since it last met nothing
     if (!nearHolds(self)) gatherNear(self);
+    const uint32_t pushesBefore = be.pushes;
     for (size_t n = 0; n < self.near.size();) {
         const int k2 = self.near[n++];
         const Solid& solid = solids_[static_cast<size_t>(k2)];
@@ -468,6 +474,7 @@ void PhysicsWorld::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
         gatherNear(self);
         n = static_cast<size_t>(std::upper_bound(self.near.begin(), self.near.end(), k2) - self.near.begin());
     }
+    if (be.pushes == pushesBefore) self.quietAt = be.pushes;
 }
 
 // The solid colliders of the dynamic bodies by their left edge, as they stand now.
@@ -563,6 +570,7 @@ bool PhysicsWorld::separateBodies(BodyEntry& a, BodyEntry& b) {
 void PhysicsWorld::resolveContacts() {
     gatherSolids();
     gatherDynamicBodies();
+    pairsQuiet_ = false;
     for (int iteration = 0; iteration < ContactIterations; ++iteration) {
         // Dynamic bodies against static colliders and kinematic bodies.
         if (!solids_.empty()) {
@@ -576,6 +584,7 @@ void PhysicsWorld::resolveContacts() {
             }
         }
         // Dynamic bodies against each other, along the floor plane, shared by mass.
+        bool pushed = false;
         if (moverCount_ <= DirectMovers) {
             movers_.clear();
             for (size_t x = 0; x < dynamic_.size(); ++x) {
@@ -583,29 +592,35 @@ void PhysicsWorld::resolveContacts() {
                 if (a.solidCount == 0) continue;
                 for (size_t y = x + 1; y < dynamic_.size(); ++y) {
                     BodyEntry& b = bodies_[static_cast<size_t>(dynamic_[y])];
-                    if (b.solidCount == 0) continue;
+                    if (b.solidCount == 0 || apartStill(a, b)) continue;
                     if (a.solo < 0 || b.solo < 0) {
-                        separateBodies(a, b);
+                        pushed = separateBodies(a, b) || pushed;
                         continue;
                     }
                     const ColliderEntry& ea = colliders_[static_cast<size_t>(a.solo)];
                     const ColliderEntry& eb = colliders_[static_cast<size_t>(b.solo)];
-                    if (layersCollide(ea.layer, eb.layer) && ea.box.intersects(eb.box)) separatePair(a, b, ea, eb);
+                    if (layersCollide(ea.layer, eb.layer) && ea.box.intersects(eb.box))
+                        pushed = separatePair(a, b, ea, eb) || pushed;
                 }
             }
-            continue;
-        }
-        sortMovers();
-        for (int i : dynamic_) {
-            BodyEntry& a = bodies_[static_cast<size_t>(i)];
-            bodiesNear(a, i, nearBodies_);
-            for (size_t n = 0; n < nearBodies_.size();) {
-                const int j = nearBodies_[n++];
-                if (!separateBodies(a, bodies_[static_cast<size_t>(j)])) continue;
-                bodiesNear(a, j, nearBodies_);
-                n = 0;
+        } else {
+            sortMovers();
+            for (int i : dynamic_) {
+                BodyEntry& a = bodies_[static_cast<size_t>(i)];
+                bodiesNear(a, i, nearBodies_);
+                for (size_t n = 0; n < nearBodies_.size();) {
+                    const int j = nearBodies_[n++];
+                    BodyEntry& b = bodies_[static_cast<size_t>(j)];
+                    if (apartStill(a, b) || !separateBodies(a, b)) continue;
+                    pushed = true;
+                    bodiesNear(a, j, nearBodies_);
+                    n = 0;
+                }
             }
         }
+        pairsQuiet_ = !pushed;
+        if (pairsQuiet_)
+            for (int i : dynamic_) bodies_[static_cast<size_t>(i)].pushesAtPairs = bodies_[static_cast<size_t>(i)].pushes;
     }
     for (int i : dynamic_) {
         BodyEntry& be = bodies_[static_cast<size_t>(i)];

@@ -91,6 +91,9 @@ private:
         Vec3 nearLo{0.0f}, nearHi{0.0f}, nearExtents{0.0f};
         int nearLayer = 0;
         uint32_t nearVersion = 0;  // solidsVersion_ when gathered; 0: never
+        // This step: the body's push count when this collider last met no solid (it will meet
+        // none again until the body is pushed).
+        uint32_t quietAt = 0;
     };
     struct BodyEntry {
         Rigidbody* body = nullptr;
@@ -100,6 +103,8 @@ private:
         // Where a root body has been pushed to this step; its transform is set once at the end.
         Vec3 pushedTo{0.0f};
         bool pushed = false;
+        uint32_t pushes = 0;         // this step
+        uint32_t pushesAtPairs = 0;  // when the last body-against-body pass ended without a push
     };
     struct TriggerPair {
         ObjectHandle a, b;  // a before b in slot order
@@ -145,6 +150,11 @@ private:
     void resolveContacts();
     bool separateBodies(BodyEntry& a, BodyEntry& b);
     bool separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry& ea, const ColliderEntry& eb);
+    // Both bodies stand as they did when the last body-against-body pass, which pushed nothing,
+    // found them apart: they are apart still.
+    bool apartStill(const BodyEntry& a, const BodyEntry& b) const {
+        return pairsQuiet_ && a.pushes == a.pushesAtPairs && b.pushes == b.pushesAtPairs;
+    }
     void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
     void cacheShapes();
     void findTriggerPairs();
@@ -165,6 +175,7 @@ private:
     std::vector<int> dynamic_;    // this step: bodies_ positions of the dynamic bodies
     size_t moverCount_ = 0;       // this step: solid colliders of dynamic bodies
     size_t triggerCount_ = 0;     // this step: trigger colliders
+    bool pairsQuiet_ = false;     // the last body-against-body pass of this step pushed nothing
     // Broadphase of the step, rebuilt each step into kept buffers: solids that are narrow in x
     // sorted by their left edge (positions in solids_), the wide ones (floors) apart.
     std::vector<int> solidsByX_;

@@ -49,18 +49,21 @@ void closestSegmentSegment(const Vec3& p1, const Vec3& q1, const Vec3& p2, const
 // Along the segment the distance is a convex piecewise quadratic whose pieces change where
 // the segment crosses a slab plane, so each piece is minimised exactly.
 float closestSegmentBox(const Vec3& p0, const Vec3& d, const Vec3& h, float& tBest) {
+    // 0, the crossings strictly inside the segment in order, 1 (mostly there are none).
     float cuts[8];
-    int n = 0;
-    cuts[n++] = 0.0f;
-    cuts[n++] = 1.0f;
+    int n = 1;
+    cuts[0] = 0.0f;
     for (int i = 0; i < 3; ++i) {
         if (std::fabs(d[i]) <= Epsilon) continue;
         for (float plane : {-h[i], h[i]}) {
             const float t = (plane - p0[i]) / d[i];
-            if (t > 0.0f && t < 1.0f) cuts[n++] = t;
+            if (!(t > 0.0f && t < 1.0f)) continue;
+            int k = n++;
+            for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
+            cuts[k] = t;
         }
     }
-    std::sort(cuts, cuts + n);
+    cuts[n++] = 1.0f;
     auto distSq = [&](float t) {
         const Vec3 p = p0 + d * t;
         const Vec3 q = glm::clamp(p, -h, h);
