@@ -634,10 +634,20 @@ void PhysicsWorld::resolveContacts() {
 void PhysicsWorld::findTriggerPairs() {
     pairs_.clear();
     if (triggerCount_ == 0) return;  // every pair needs a trigger
+    // Every pair needs a body too, so colliders that are neither triggers nor on bodies stay
+    // out while no trigger is on a body.
+    bool bodyTriggers = false;
+    for (const ColliderEntry& e : colliders_) bodyTriggers = bodyTriggers || (e.collider && e.trigger && e.body);
+    for (ColliderEntry& e : colliders_) {
+        const bool wanted = e.collider && (e.trigger || e.body || bodyTriggers);
+        if (wanted == e.inSweep) continue;
+        e.inSweep = wanted;
+        sweepStale_ = true;
+    }
     if (sweepStale_) {
         sweep_.clear();
         for (size_t i = 0; i < colliders_.size(); ++i)
-            if (colliders_[i].collider) sweep_.push_back({0.0f, 0.0f, static_cast<int>(i), false, false});
+            if (colliders_[i].inSweep) sweep_.push_back({0.0f, 0.0f, static_cast<int>(i), false, false});
         sweepStale_ = false;
     }
     for (SweepEntry& s : sweep_) {

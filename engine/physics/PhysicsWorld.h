@@ -84,6 +84,7 @@ private:
         bool copied = false;           // shape and box hold the collider's, unmoved
         bool trigger = false;          // the collider's isTrigger and layer, read once a step
         bool solid = false;            // pushes without being pushed (in solids_)
+        bool inSweep = false;          // in sweep_
         int layer = 0;
         // The solids this collider may touch while the centre of its box stays between nearLo
         // and nearHi (positions in solids_, ascending), kept between steps.
@@ -189,7 +190,7 @@ private:
     float moverWidth_ = 0.0f;
     std::vector<int> nearBodies_;
     std::vector<SweepEntry> sweep_;  // kept in x order between steps
-    bool sweepStale_ = true;         // colliders came or went: rebuild it
+    bool sweepStale_ = true;         // colliders came, went, or joined or left it: rebuild it
 };
 
 }  // namespace eng
