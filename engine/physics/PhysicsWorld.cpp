@@ -409,19 +409,21 @@ void PhysicsWorld::solidsNear(const Bounds& box, float reach, std::vector<int>& 
 // Whether the near solids gathered for this collider still hold for where its box is now.
 bool PhysicsWorld::nearHolds(const ColliderEntry& e) const {
     const Vec3& c = e.box.center;
-    return e.nearVersion == solidsVersion_ && e.nearLayer == e.layer && e.nearExtents == e.box.extents &&
-           c.x >= e.nearLo.x && c.x <= e.nearHi.x && c.y >= e.nearLo.y && c.y <= e.nearHi.y && c.z >= e.nearLo.z &&
-           c.z <= e.nearHi.z;
+    const Vec3& x = e.box.extents;
+    return e.nearVersion == solidsVersion_ && e.nearLayer == e.layer && c.x >= e.nearLo.x && c.x <= e.nearHi.x &&
+           c.y >= e.nearLo.y && c.y <= e.nearHi.y && c.z >= e.nearLo.z && c.z <= e.nearHi.z &&
+           x.x <= e.nearExtents.x && x.y <= e.nearExtents.y && x.z <= e.nearExtents.z;
 }
 
 // The solids on layers this collider meets whose boxes come within NearReach of its box: a
-// superset of those its box can touch until its centre strays half that far, or the solids,
-// its size or its layer change.
+// superset of those its box can touch until its centre strays half that far or its extents
+// grow by a quarter of it (a moving capsule's wobble by a rounding step), or the solids or
+// its layer change.
 void PhysicsWorld::gatherNear(ColliderEntry& e) {
     const Bounds& a = e.box;
     e.nearLo = a.center - Vec3(0.5f * NearReach);
     e.nearHi = a.center + Vec3(0.5f * NearReach);
-    e.nearExtents = a.extents;
+    e.nearExtents = a.extents + Vec3(0.25f * NearReach);
     e.nearLayer = e.layer;
     e.nearVersion = solidsVersion_;
     std::vector<int>& out = e.near;

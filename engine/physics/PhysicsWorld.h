@@ -87,7 +87,8 @@ private:
         bool inSweep = false;          // in sweep_
         int layer = 0;
         // The solids this collider may touch while the centre of its box stays between nearLo
-        // and nearHi (positions in solids_, ascending), kept between steps.
+        // and nearHi and its extents within nearExtents (positions in solids_, ascending), kept
+        // between steps.
         std::vector<int> near;
         Vec3 nearLo{0.0f}, nearHi{0.0f}, nearExtents{0.0f};
         int nearLayer = 0;

@@ -80,6 +80,33 @@ TEST_F(PhysicsTriggersTest, AColliderThatBecomesATriggerOrIsSwitchedOnReportsFro
     EXPECT_EQ(events.size(), 2u);
 }
 
+TEST_F(PhysicsTriggersTest, TheLastTriggerTurningSolidStillSendsItsExits) {
+    floor();
+    auto* gate = zone({0, 1, 0});
+    walker({0, 0, 0});
+    frames(2);
+    gate->isTrigger = false;
+    frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Zone+Hero", "Hero+Zone", "Zone-Hero", "Hero-Zone"}));
+}
+
+TEST_F(PhysicsTriggersTest, ATriggerOnABodyMeetsStaticCollidersThatAreNotTriggers) {
+    floor();
+    zone({-10, 1, 0});  // a trigger without a body, far off
+    auto* crate = box("Crate", {3, 0.5f, 0}, {1, 1, 1});
+    crate->gameObject().addComponent<TriggerLog>()->out = &events;
+    auto* hero = walker({1.5f, 0.2f, 0});
+    hero->useGravity = false;
+    frames(3);
+    EXPECT_TRUE(events.empty());
+    auto* reach = hero->gameObject().addComponent<eng::SphereCollider>();
+    reach->isTrigger = true;
+    reach->radius = 1.2f;
+    reach->center = {0, 0.5f, 0};
+    frames(2);
+    EXPECT_EQ(events, (std::vector<std::string>{"Hero+Floor", "Crate+Hero", "Hero+Crate"}));
+}
+
 TEST_F(PhysicsTriggersTest, AHandlerThatDestroysTheEnteringObjectIsSafe) {
     struct KillZone : eng::Component {
         int kills = 0;
