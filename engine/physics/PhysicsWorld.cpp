@@ -299,6 +299,7 @@ void PhysicsWorld::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal
         be.pushed = true;
     }
     ++be.pushes;
+    ++pushes_;
     for (int ci : be.colliders) {
         ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
         e.shape.translate(delta);
@@ -573,6 +574,7 @@ void PhysicsWorld::resolveContacts() {
     gatherSolids();
     gatherDynamicBodies();
     pairsQuiet_ = false;
+    pushes_ = 0;
     for (int iteration = 0; iteration < ContactIterations; ++iteration) {
         // Dynamic bodies against static colliders and kinematic bodies.
         if (!solids_.empty()) {
@@ -585,7 +587,9 @@ void PhysicsWorld::resolveContacts() {
                 }
             }
         }
-        // Dynamic bodies against each other, along the floor plane, shared by mass.
+        // Dynamic bodies against each other, along the floor plane, shared by mass; not again
+        // when the last pass found them all apart and nothing has moved since.
+        if (pairsQuiet_ && pushes_ == pushesAtPairs_) continue;
         bool pushed = false;
         if (moverCount_ <= DirectMovers) {
             movers_.clear();
@@ -621,6 +625,7 @@ void PhysicsWorld::resolveContacts() {
             }
         }
         pairsQuiet_ = !pushed;
+        pushesAtPairs_ = pushes_;
         if (pairsQuiet_)
             for (int i : dynamic_) bodies_[static_cast<size_t>(i)].pushesAtPairs = bodies_[static_cast<size_t>(i)].pushes;
     }

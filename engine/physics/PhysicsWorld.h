@@ -178,6 +178,8 @@ private:
     size_t moverCount_ = 0;       // this step: solid colliders of dynamic bodies
     size_t triggerCount_ = 0;     // this step: trigger colliders
     bool pairsQuiet_ = false;     // the last body-against-body pass of this step pushed nothing
+    uint32_t pushes_ = 0;         // pushes this step, and how many there were when that pass ended
+    uint32_t pushesAtPairs_ = 0;
     // Broadphase of the step, rebuilt each step into kept buffers: solids that are narrow in x
     // sorted by their left edge (positions in solids_), the wide ones (floors) apart.
     std::vector<int> solidsByX_;
