@@ -6,12 +6,15 @@
 // Reported as simulated seconds per wall second, with the timeline kept (1) or off (0), and
 // the wall time of each part of the stage: booting the World, the first frame (it builds the
 // scenes), then per frame the loading and count-down, the fight, and the level-end screen.
+// second_fight 1 measures the stage played again in the same World, as a session's next fight
+// is: the World is booted and the game's data tables were read by the first, unmeasured run.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 
 #include "FightBench.h"
 #include "FightWatch.h"
+#include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 #include "game/level/GameSceneController.h"
 
@@ -31,31 +34,54 @@ Phase phaseOf(eng::World& world, const app::FightWatch& watch) {
     return scene && scene->isGameStarted ? Fight : Loading;
 }
 
+// Plays the stage that the World has just been told to load, to the end of its level-end screen.
+// Returns true when the level was won. Adds the wall time of each part to `phaseWall`.
+bool playStage(bench::FightRig& rig, float step, double* phaseWall, double* phaseFrames) {
+    app::FightWatch watch(rig.world());
+    const float start = rig.world().time().time();
+    const int64_t firstFrame = rig.world().time().frameCount();
+    while (rig.world().time().time() - start < kLongestStageSeconds) {
+        const Phase phase = rig.world().time().frameCount() == firstFrame ? Build : phaseOf(rig.world(), watch);
+        auto f0 = Clock::now();
+        rig.tick(step);
+        const bool over = watch.observe();
+        if (phaseWall) {
+            phaseWall[phase] += secondsSince(f0);
+            phaseFrames[phase] += 1.0;
+        }
+        if (over) break;
+    }
+    return watch.outcome() == "won";
+}
+
 void BM_StageRun(benchmark::State& state) {
+    const bool secondFight = state.range(2) != 0;
     double simulated = 0.0, wall = 0.0, setup = 0.0;
     double phaseWall[PhaseCount] = {}, phaseFrames[PhaseCount] = {};
     int64_t frames = 0;
     int won = 0;
     for (auto _ : state) {
+        if (secondFight) state.PauseTiming();
         auto t0 = Clock::now();
         bench::FightRig rig(1, 1);
         yb::Timeline::of(rig.world()).setEnabled(state.range(0) != 0);
-        app::FightWatch watch(rig.world());
         const float step = state.range(1) != 0 ? rig.world().time().fixedDeltaTime() : bench::kFrameStep;
-        setup += secondsSince(t0);
-        while (rig.world().time().time() < kLongestStageSeconds) {
-            const Phase phase = phaseOf(rig.world(), watch);
-            auto f0 = Clock::now();
-            rig.tick(step);
-            const bool over = watch.observe();
-            phaseWall[phase] += secondsSince(f0);
-            phaseFrames[phase] += 1.0;
-            if (over) break;
+        if (secondFight) {
+            playStage(rig, step, nullptr, nullptr);
+            auto& hub = yb::GameController::Instance(rig.world());
+            hub.SelectedMission = 1;
+            hub.SelectedLevel = 1;
+            rig.world().scenes().loadScene("Game");  // built at the end of the first measured frame
+            state.ResumeTiming();
+            t0 = Clock::now();
         }
+        const float startTime = rig.world().time().time();
+        const int64_t startFrame = rig.world().time().frameCount();
+        setup += secondsSince(t0);
+        won += playStage(rig, step, phaseWall, phaseFrames);
         wall += secondsSince(t0);
-        simulated += rig.world().time().time();
-        frames += rig.world().time().frameCount();
-        won += watch.outcome() == "won";
+        simulated += rig.world().time().time() - startTime;
+        frames += rig.world().time().frameCount() - startFrame;
     }
     const double runs = static_cast<double>(state.iterations());
     state.counters["sim_per_wall"] = wall > 0.0 ? simulated / wall : 0.0;
@@ -69,10 +95,11 @@ void BM_StageRun(benchmark::State& state) {
         state.counters[names[p]] = phaseFrames[p] > 0.0 ? phaseWall[p] / phaseFrames[p] * 1e6 : 0.0;
 }
 BENCHMARK(BM_StageRun)
-    ->ArgNames({"timeline", "fixed_step"})
-    ->Args({1, 1})
-    ->Args({0, 1})
-    ->Args({1, 0})
+    ->ArgNames({"timeline", "fixed_step", "second_fight"})
+    ->Args({1, 1, 0})
+    ->Args({0, 1, 0})
+    ->Args({1, 0, 0})
+    ->Args({0, 1, 1})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
