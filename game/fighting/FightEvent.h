@@ -4,6 +4,7 @@
 // raise, one removed during a raise is not called after its removal.
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -16,7 +17,7 @@ public:
 
     int add(Callback cb) {
         int id = nextId_++;
-        listeners_.push_back({id, std::move(cb), false});
+        listeners_.push_back({id, std::make_unique<Callback>(std::move(cb)), false});
         return id;
     }
     void remove(int id) {
@@ -30,7 +31,9 @@ public:
         const size_t n = listeners_.size();
         for (size_t i = 0; i < n; ++i) {
             if (listeners_[i].removed) continue;
-            Callback cb = listeners_[i].cb;  // a listener may add others while it runs
+            // The callback lives on the heap, so a listener added while it runs (which may move
+            // the list) leaves it in place; removal during a raise only marks it.
+            Callback& cb = *listeners_[i].cb;
             cb(args...);
         }
         if (--raising_ == 0) compact();
@@ -46,7 +49,7 @@ public:
 private:
     struct Listener {
         int id;
-        Callback cb;
+        std::unique_ptr<Callback> cb;
         bool removed;
     };
     void compact() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -191,12 +192,23 @@ void PlayerMovement::SetDirection(DIRECTION d) {
 void PlayerMovement::LookToDir(DIRECTION d) {
     if (d != DIRECTION::Left && d != DIRECTION::Right) return;
     const float rate = isGrounded ? rotationSpeed : jumpRotationSpeed;
-    const eng::Vec3 target{0.0f, 0.0f, -static_cast<float>(toInt(d))};
-    eng::Vec3 forward = transform().forward();
-    forward.y = 0.0f;
-    if (glm::length(forward) < 1e-6f) forward = target;
-    const eng::Vec3 next = rotateTowards(forward, target, rate * world().time().deltaTime());
-    transform().setRotation(eng::math::lookRotation(next));
+    const float maxRadians = rate * world().time().deltaTime();
+    const eng::Quat now = transform().rotation();
+    Turn& t = turn_;
+    // Compared bit for bit: a signed zero could turn out differently.
+    if (!t.known || t.target != d || std::memcmp(&t.from, &now, sizeof now) != 0 ||
+        std::memcmp(&t.maxRadians, &maxRadians, sizeof maxRadians) != 0) {
+        const eng::Vec3 target{0.0f, 0.0f, -static_cast<float>(toInt(d))};
+        eng::Vec3 forward = now * eng::Vec3(0, 0, 1);
+        forward.y = 0.0f;
+        if (glm::length(forward) < 1e-6f) forward = target;
+        t.to = eng::math::lookRotation(rotateTowards(forward, target, maxRadians));
+        t.from = now;
+        t.maxRadians = maxRadians;
+        t.target = d;
+        t.known = true;
+    }
+    transform().setRotation(t.to);
     currentDirection = d;
 }
 

@@ -119,6 +119,16 @@ private:
         eng::Plane planes[6];
     };
     mutable ViewVolume view_;
+    // The last turn worked out: the same starting rotation, target and step give the same
+    // result, which spares the sums on the repeats of the movement event and once facing.
+    struct Turn {
+        bool known = false;
+        eng::Quat from{1.0f, 0.0f, 0.0f, 0.0f};
+        eng::Quat to{1.0f, 0.0f, 0.0f, 0.0f};
+        float maxRadians = 0.0f;
+        DIRECTION target = DIRECTION::Right;
+    };
+    Turn turn_;
 };
 
 }  // namespace yb
