@@ -42,6 +42,20 @@ TEST_F(PlayerMovementTest, WalkingSetsSpeedAlongXAndTurnsToTheWalk) {
     }
 }
 
+// The turn starts from wherever the unit faces now, also after someone else turned it at once.
+TEST_F(PlayerMovementTest, TurnResumesFromARotationSetElsewhere) {
+    keys().press(KeyCode::RightArrow);
+    seconds(0.5f);
+    ASSERT_NEAR(player_->transform().forward().z, 1.0f, 1e-3f);
+    player_->transform().setRotation(eng::math::lookRotation({0.0f, 0.0f, -1.0f}));  // snapped to Left
+    frames(1);
+    const float partway = player_->transform().forward().z;
+    EXPECT_LT(partway, 0.99f);  // one frame turns by at most the rate times the frame
+    EXPECT_GT(partway, -1.0f);
+    seconds(0.5f);
+    EXPECT_NEAR(player_->transform().forward().z, 1.0f, 1e-3f);
+}
+
 TEST_F(PlayerMovementTest, DepthWalkIsSlowerAndUpMovesAway) {
     keys().press(KeyCode::UpArrow);
     seconds(0.3f);
