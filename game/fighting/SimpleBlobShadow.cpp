@@ -1,6 +1,7 @@
 #include "game/fighting/SimpleBlobShadow.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
@@ -72,17 +73,26 @@ void SimpleBlobShadow::setScale(float boneHeightAboveGround) {
 }
 
 void SimpleBlobShadow::setRotation(const eng::Vec3& groundNormal) {
-    const float len = glm::length(groundNormal);
-    if (len < 1e-6f) return;
-    const eng::Vec3 n = groundNormal / len;
-    const eng::Vec3 axis = glm::cross(eng::math::up(), n);
-    const float axisLen = glm::length(axis);
-    if (axisLen < 1e-6f) {
-        transform().setRotation(eng::math::identity());
-        return;
+    Tilt& t = tilt_;
+    // Compared bit for bit, so that a signed zero is worked out afresh.
+    if (!t.known || std::memcmp(&t.normal, &groundNormal, sizeof groundNormal) != 0) {
+        t.known = true;
+        t.normal = groundNormal;
+        const float len = glm::length(groundNormal);
+        t.flat = len < 1e-6f;
+        if (!t.flat) {
+            const eng::Vec3 n = groundNormal / len;
+            const eng::Vec3 axis = glm::cross(eng::math::up(), n);
+            const float axisLen = glm::length(axis);
+            if (axisLen < 1e-6f) {
+                t.rotation = eng::math::identity();
+            } else {
+                const float angle = std::atan2(axisLen, glm::dot(eng::math::up(), n));
+                t.rotation = glm::angleAxis(angle, axis / axisLen);
+            }
+        }
     }
-    const float angle = std::atan2(axisLen, glm::dot(eng::math::up(), n));
-    transform().setRotation(glm::angleAxis(angle, axis / axisLen));
+    if (!t.flat) transform().setRotation(t.rotation);
 }
 
 }  // namespace yb

@@ -51,6 +51,14 @@ private:
     void show(bool on);
     eng::Ref<eng::RenderShape> mesh_;
     Ground ground_;
+    // The world rotation last worked out from a ground normal; the ground rarely tilts anew.
+    struct Tilt {
+        bool known = false;
+        bool flat = false;  // a normal too short to turn by
+        eng::Vec3 normal{0.0f};
+        eng::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    Tilt tilt_;
 };
 
 }  // namespace yb

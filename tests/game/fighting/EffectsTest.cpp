@@ -178,6 +178,33 @@ TEST_F(Effects, BlobShadowFollowsGroundChangesUnderAStillBone) {
     EXPECT_TRUE(mesh->visible);
 }
 
+// The shadow lies along the ground it sits on, and stands upright again on flat ground.
+TEST_F(Effects, BlobShadowTiltsWithASlopeAndLevelsOffAgain) {
+    eng::GameObject* bone = make("Bone");
+    bone->transform().setPosition({3.0f, 2.0f, 0.0f});
+    eng::GameObject* shadowGo = make("Shadow");
+    shadowGo->addComponent<eng::RenderShape>();
+    auto* shadow = shadowGo->addComponent<SimpleBlobShadow>();
+    shadow->FollowBone = bone;
+    shadow->GroundLayerMask = eng::LayerMask::of(eng::Physics::EnvironmentLayer);
+    frames(1);
+    EXPECT_NEAR(shadowGo->transform().up().y, 1.0f, 1e-4f);
+
+    eng::GameObject* ramp = make("Ramp");
+    ramp->setLayer(eng::Physics::EnvironmentLayer);
+    ramp->transform().setPosition({3.0f, 0.3f, 0.0f});
+    ramp->transform().setRotation(glm::angleAxis(30.0f * eng::math::Deg2Rad, eng::Vec3(0, 0, 1)));
+    auto* box = ramp->addComponent<eng::BoxCollider>();
+    box->size = {2.0f, 0.2f, 2.0f};
+    frames(2);
+    EXPECT_NEAR(shadowGo->transform().up().y, std::cos(30.0f * eng::math::Deg2Rad), 1e-3f);
+    EXPECT_NEAR(shadowGo->transform().up().x, -0.5f, 1e-3f);
+
+    box->setEnabled(false);
+    frames(1);
+    EXPECT_NEAR(shadowGo->transform().up().y, 1.0f, 1e-4f);
+}
+
 TEST_F(Effects, AHitPushLastsAnEighthOfASecond) {
     EnemyAI* enemy = spawnEnemy({1.0f, 0.0f, 0.0f});
     frames(1);
