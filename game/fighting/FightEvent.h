@@ -18,11 +18,16 @@ public:
     int add(Callback cb) {
         int id = nextId_++;
         listeners_.push_back({id, std::make_unique<Callback>(std::move(cb)), false});
+        ++live_;
         return id;
     }
     void remove(int id) {
         for (auto& l : listeners_)
-            if (l.id == id) l.removed = true;
+            if (l.id == id && !l.removed) {
+                l.removed = true;
+                --live_;
+                marked_ = true;
+            }
         if (raising_ == 0) compact();
     }
     // Raises the event; nothing happens when nobody listens.
@@ -38,13 +43,8 @@ public:
         }
         if (--raising_ == 0) compact();
     }
-    bool hasListeners() const {
-        return std::any_of(listeners_.begin(), listeners_.end(), [](const Listener& l) { return !l.removed; });
-    }
-    size_t size() const {
-        return static_cast<size_t>(std::count_if(listeners_.begin(), listeners_.end(),
-                                                 [](const Listener& l) { return !l.removed; }));
-    }
+    bool hasListeners() const { return live_ > 0; }
+    size_t size() const { return live_; }
 
 private:
     struct Listener {
@@ -53,12 +53,16 @@ private:
         bool removed;
     };
     void compact() {
+        if (!marked_) return;
+        marked_ = false;
         listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(), [](const Listener& l) { return l.removed; }),
                          listeners_.end());
     }
     std::vector<Listener> listeners_;
     int nextId_ = 1;
     int raising_ = 0;
+    size_t live_ = 0;      // listeners not removed
+    bool marked_ = false;  // some removed listener still waits in the list
 };
 
 }  // namespace yb

@@ -30,7 +30,12 @@ void InputManager::OnDefendButtonPress(eng::World& world, bool state) { shared(w
 bool InputManager::isDefendKeyDown(eng::World& world) { return shared(world).defendKeyDown; }
 
 // The input layer samples at the start of each frame once it exists.
-void InputManager::awake() { eng::Input::of(world()); }
+void InputManager::awake() { input_ = &eng::Input::of(world()); }
+
+InputManager::Shared& InputManager::events() {
+    if (!shared_) shared_ = &shared(world());
+    return *shared_;
+}
 
 void InputManager::start() {
     _UIManager = UIManager::find(world());
@@ -49,8 +54,9 @@ void InputManager::raiseAction(Shared& shared, INPUTACTION action) {
 }
 
 void InputManager::update() {
-    const eng::Input& in = eng::Input::of(world());
-    Shared& sh = shared(world());
+    if (!input_) input_ = &eng::Input::of(world());
+    const eng::Input& in = *input_;
+    Shared& sh = events();
     if (UseKeyboardInput) keyboardInput(in, sh);
     if (UseJoypadInput) joypadInput(in, sh);
     EnableDisableTouchScrn(UseTouchScreenInput);
@@ -87,7 +93,7 @@ void InputManager::joypadInput(const eng::Input& in, Shared& sh) {
 }
 
 void InputManager::EnableDisableTouchScrn(bool state) {
-    InputEvent(world(), normalisedOrZero(dir));
+    raiseMove(events(), normalisedOrZero(dir));
     UIManager* ui = _UIManager.get();
     if (!ui) return;
     if (state && !TouchScreenActive) {

@@ -79,6 +79,10 @@ private:
     void raiseMove(Shared& shared, eng::Vec2 direction);
     void raiseAction(Shared& shared, INPUTACTION action);
 
+    // The world's events and input layer, kept: both live as long as the world.
+    Shared& events();
+    Shared* shared_ = nullptr;
+    const eng::Input* input_ = nullptr;
     // The pad axes by id, looked up again while the input layer lacks them.
     int padAxisX_ = -1;
     int padAxisY_ = -1;

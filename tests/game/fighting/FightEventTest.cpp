@@ -34,4 +34,28 @@ TEST(FightEventTest, ListenersAddedOrRemovedDuringARaise) {
     EXPECT_EQ(calls[65], 102);
 }
 
+TEST(FightEventTest, CountsOnlyListenersStillSubscribed) {
+    yb::FightEvent<int> ev;
+    EXPECT_FALSE(ev.hasListeners());
+    const int a = ev.add([](int) {});
+    const int b = ev.add([](int) {});
+    ev.remove(a);
+    ev.remove(a);     // twice
+    ev.remove(999);   // never added
+    EXPECT_EQ(ev.size(), 1u);
+    EXPECT_TRUE(ev.hasListeners());
+    // Removed while raising: gone for the count at once, though it leaves the list afterwards.
+    int calls = 0;
+    const int c = ev.add([&](int) {
+        ++calls;
+        ev.remove(b);
+        EXPECT_EQ(ev.size(), 1u);
+    });
+    ev.raise(0);
+    ev.remove(c);
+    EXPECT_FALSE(ev.hasListeners());
+    ev.raise(0);
+    EXPECT_EQ(calls, 1);
+}
+
 }  // namespace
