@@ -228,7 +228,17 @@ bool PlayerMovement::inMovementState() const {
 
 float PlayerMovement::gravityTerm() const {
     const float vy = rb ? rb->velocity().y : 0.0f;
-    return vy + eng::PhysicsWorld::of(world()).gravity().y * world().time().fixedDeltaTime();
+    return vy + physics().gravity().y * world().time().fixedDeltaTime();
+}
+
+eng::PhysicsWorld& PlayerMovement::physics() const {
+    if (!physics_) physics_ = &eng::PhysicsWorld::of(world());
+    return *physics_;
+}
+
+const eng::Input& PlayerMovement::input() const {
+    if (!input_) input_ = &eng::Input::of(world());
+    return *input_;
 }
 
 // ---- Probes -----------------------------------------------------------------------------------------
@@ -237,7 +247,7 @@ bool PlayerMovement::IsGrounded() {
     const eng::CapsuleCollider* c = capsule.get();
     if (!c) return isGrounded = false;
     const eng::Vec3 pos = transform().position();
-    isGrounded = eng::PhysicsWorld::of(world()).checkCapsule(
+    isGrounded = physics().checkCapsule(
         pos + c->center, pos + eng::Vec3(0.0f, c->radius - GroundProbeSlack, 0.0f), c->radius, CollisionLayer,
         eng::QueryTriggerInteraction::Ignore);
     return isGrounded;
@@ -251,7 +261,7 @@ bool PlayerMovement::WallInFront() const {
     WallProbe& w = wallProbe_;
     const int frame = world().time().frameCount();
     if (w.frame == frame && w.center == probe && w.radius == c->radius && w.mask == CollisionLayer) return w.hit;
-    w.hit = eng::PhysicsWorld::of(world()).checkSphere(probe, c->radius, CollisionLayer,
+    w.hit = physics().checkSphere(probe, c->radius, CollisionLayer,
                                                        eng::QueryTriggerInteraction::Ignore);
     w.frame = frame;
     w.center = probe;
@@ -263,7 +273,7 @@ bool PlayerMovement::WallInFront() const {
 bool PlayerMovement::PlayerInsideCamViewArea() const {
     const eng::Camera* cam = eng::Camera::main(world());
     if (!cam) return true;
-    const eng::Input& in = eng::Input::of(world());
+    const eng::Input& in = input();
     const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
     const float size = capsule ? capsule->radius : 0.5f;
     const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);

@@ -17,6 +17,8 @@
 
 namespace eng {
 class Camera;
+class Input;
+class PhysicsWorld;
 class Rigidbody;
 class CapsuleCollider;
 }  // namespace eng
@@ -95,6 +97,12 @@ private:
     float gravityTerm() const;
     bool inMovementState() const;
     eng::Routine JumpRoutine();
+
+    // The world's physics and input layer, kept: both live as long as the world.
+    eng::PhysicsWorld& physics() const;
+    const eng::Input& input() const;
+    mutable eng::PhysicsWorld* physics_ = nullptr;
+    mutable const eng::Input* input_ = nullptr;
 
     int moveListener_ = 0;
     int actionListener_ = 0;
