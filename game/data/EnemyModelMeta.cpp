@@ -5,8 +5,6 @@
 
 namespace yb {
 
-using namespace fields;
-
 EnemyModelMeta::EnemyModelMeta()
     : modelMetaId("1_2_1"), modelName("Dummy"), health(100), damage(1.0f), speed(1.0f), attackTime(10.0f),
       hitFactor(1.0f), fireRate(2.0f), delayTime(4.0f) {}
@@ -17,20 +15,21 @@ EnemyModelMeta::EnemyModelMeta(const ZRMap* map, eng::Log& log) {
         return;
     }
     log.debug("EnemyModelMeta");
-    readText(*map, "id", modelMetaId);
+    fields::Fields f(*map);
+    f.readText("id", modelMetaId);
     log.debug("id");
-    readText(*map, "prefabName", modelName);
-    readInt(*map, "health", 10, health);
-    readFloat(*map, "damage", 1.0f, damage);
+    f.readText("prefabName", modelName);
+    f.readInt("health", 10, health);
+    f.readFloat("damage", 1.0f, damage);
     log.debug("damage");
-    readFloat(*map, "speed", 1.0f, speed);
-    log.debug(":: Float value speed " + floatText(speed));
-    readFloat(*map, "attackTime", 5.0f, attackTime);
-    readFloat(*map, "hitFactor", 1.0f, hitFactor);
-    readFloat(*map, "fireRate", 2.0f, fireRate);
-    log.debug(":: Float value fireRate " + floatText(fireRate));
-    readFloat(*map, "delayTime", 8.0f, delayTime);
-    log.debug(":: Float value delayTime " + floatText(delayTime));
+    f.readFloat("speed", 1.0f, speed);
+    log.debug(fields::Line(":: Float value speed ", speed));
+    f.readFloat("attackTime", 5.0f, attackTime);
+    f.readFloat("hitFactor", 1.0f, hitFactor);
+    f.readFloat("fireRate", 2.0f, fireRate);
+    log.debug(fields::Line(":: Float value fireRate ", fireRate));
+    f.readFloat("delayTime", 8.0f, delayTime);
+    log.debug(fields::Line(":: Float value delayTime ", delayTime));
 }
 
 }  // namespace yb

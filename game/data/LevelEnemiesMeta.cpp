@@ -5,21 +5,22 @@
 
 namespace yb {
 
-using namespace fields;
+using fields::Fields;
 
 namespace {
 
-void readModels(const ZRMap& map, std::string_view key, eng::Log& log, std::vector<EnemyModelMeta>& out) {
-    ZRIList list = map.GetIList(key);
-    for (size_t i = 0; i < list.size(); ++i) out.emplace_back(list.mapAt(i).get(), log);
+void readModels(const ZRValue* list, eng::Log& log, std::vector<EnemyModelMeta>& out) {
+    out.reserve(fields::listSize(list));
+    fields::forEachMap(list, [&](const ZRMap* model) { out.emplace_back(model, log); });
 }
 
 // Elements without "count" add nothing.
-void readCounts(const ZRIList& list, std::vector<int32_t>& out) {
-    for (size_t i = 0; i < list.size(); ++i) {
-        ZRMapRef element = list.mapAt(i);
-        if (element && element->ContainsProperty("count")) out.push_back(element->GetIntValueForKey("count", 0));
-    }
+void readCounts(const ZRValue* list, std::vector<int32_t>& out) {
+    out.reserve(fields::listSize(list));
+    fields::forEachMap(list, [&](const ZRMap* element) {
+        if (!element) return;
+        if (const ZRValue* count = element->GetDictionary().find("count")) out.push_back(element->IntValueOf(*count, 0));
+    });
 }
 
 }  // namespace
@@ -29,17 +30,17 @@ LevelEnemiesMeta::LevelEnemiesMeta(const ZRMap* map, eng::Log& log) {
         log.warning(" Zr :: enemy Details null");
         return;
     }
-    readInt(*map, "enemiesCount", 1, enemiesCount);
-    readInt(*map, "initialCount", 1, initialCount);
-    readInt(*map, "totalWaves", 1, totalWaves);
-    readModels(*map, "initialMeta", log, initialMeta);
-    readModels(*map, "wavesMeta", log, wavesMeta);
-    if (map->ContainsProperty("waveGenerationCount")) {
-        ZRIList list = map->GetIList("waveGenerationCount");
-        log.debug("waveGenerationCountIList " + std::to_string(list.size()));
+    Fields f(*map);
+    f.readInt("enemiesCount", 1, enemiesCount);
+    f.readInt("initialCount", 1, initialCount);
+    f.readInt("totalWaves", 1, totalWaves);
+    readModels(f.find("initialMeta"), log, initialMeta);
+    readModels(f.find("wavesMeta"), log, wavesMeta);
+    if (const ZRValue* list = f.find("waveGenerationCount")) {
+        log.debug(fields::Line("waveGenerationCountIList ", fields::listSize(list)));
         readCounts(list, waveGenerationCount);
     }
-    readCounts(map->GetIList("enemiesInWave"), enemiesInWaveArray);
+    readCounts(f.find("enemiesInWave"), enemiesInWaveArray);
 }
 
 }  // namespace yb

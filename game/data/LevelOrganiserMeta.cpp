@@ -5,15 +5,14 @@
 
 namespace yb {
 
-using namespace fields;
-
 namespace {
 
 // A present group key always makes its group, from nothing when the value is not an object.
-void readGroup(const ZRMap& map, std::string_view key, eng::Log& log, std::optional<LevelEnemiesMeta>& out) {
-    if (!map.ContainsProperty(key)) return;
-    ZRMapRef group = map.Item(key);
-    out.emplace(group.get(), log);
+void readGroup(fields::Fields& f, std::string_view key, eng::Log& log, std::optional<LevelEnemiesMeta>& out) {
+    const ZRValue* v = f.find(key);
+    if (!v) return;
+    const ZRMapRef* group = v->get<ZRMapRef>();
+    out.emplace(group ? group->get() : nullptr, log);
 }
 
 }  // namespace
@@ -23,11 +22,12 @@ LevelOrganiserMeta::LevelOrganiserMeta(const ZRMap* map, eng::Log& log) {
         log.warning("Mission :: EnemiesLevelData :: constructor : EnemiesLevelData map is null");
         return;
     }
-    readBool(*map, "shouldReadMeta", false, shouldReadMeta);
-    readInt(*map, "totalEnemies", 0, totalEnemies);
-    readGroup(*map, "soldierEnemies", log, soldiersMeta);
-    readGroup(*map, "tankEnemies", log, tankEnemies);
-    readGroup(*map, "heliEnemies", log, heliEnemies);
+    fields::Fields f(*map);
+    f.readBool("shouldReadMeta", false, shouldReadMeta);
+    f.readInt("totalEnemies", 0, totalEnemies);
+    readGroup(f, "soldierEnemies", log, soldiersMeta);
+    readGroup(f, "tankEnemies", log, tankEnemies);
+    readGroup(f, "heliEnemies", log, heliEnemies);
 }
 
 }  // namespace yb

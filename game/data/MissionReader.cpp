@@ -1,23 +1,38 @@
 #include "game/data/MissionReader.h"
 
 #include "engine/core/World.h"
+#include "game/data/RecordFields.h"
 #include "game/data/ZRJsonDecoder.h"
 
 namespace yb {
+
+namespace {
+
+// The map stored under key, without taking a share of it; null when absent or not a map.
+const ZRMapRef* mapIn(const ZRMap& map, std::string_view key) {
+    const ZRValue* v = map.GetDictionary().find(key);
+    const ZRMapRef* m = v ? v->get<ZRMapRef>() : nullptr;
+    return m && *m ? m : nullptr;
+}
+
+}  // namespace
 
 bool MissionReader::ReadFromResources(std::string_view text) {
     eng::Log& log = world().log();
     std::optional<ZRValue> decoded = ZRJsonDecoder::decode(text, &log);
     const ZRMapRef* top = decoded ? decoded->get<ZRMapRef>() : nullptr;
-    ZRMap file = top && *top ? **top : ZRMap(&log);
+    const bool isObject = top && *top;
+    ZRMap file = isObject ? std::move(**top) : ZRMap(&log);  // nothing else holds the decoded map
+    decoded.reset();
 
     const int32_t keys = file.count();
-    log.info(":: Missions count " + std::to_string(keys));
+    log.info(fields::Line(":: Missions count ", keys));
     std::vector<Mission> found;
+    found.reserve(static_cast<size_t>(keys));
     try {
         for (int32_t i = 0; i < keys; ++i) {
-            log.debug(":: Mission No:  " + std::to_string(i));
-            if (ZRMapRef mission = file.Item("Mission" + std::to_string(i + 1))) found.emplace_back(mission.get(), log);
+            log.debug(fields::Line(":: Mission No:  ", i));
+            if (const ZRMapRef* mission = mapIn(file, fields::Line("Mission", i + 1))) found.emplace_back(mission->get(), log);
         }
     } catch (const ZRMapError& e) {
         // A half-read file would leave missions out of step with their numbers: take none of it.
@@ -25,17 +40,18 @@ bool MissionReader::ReadFromResources(std::string_view text) {
         return false;
     }
     allMissions = std::move(file);
+    missionsList.reserve(missionsList.size() + found.size());
     for (Mission& m : found) missionsList.push_back(std::move(m));
     ReadAdsData();
     const Stage* first = getStageWithMissionandStageId(1, 1);
-    if (first && first->bonusList.size() >= 2) log.info("######### Bonus list " + std::to_string(first->bonusList[1]));
-    return top && *top;
+    if (first && first->bonusList.size() >= 2) log.info(fields::Line("######### Bonus list ", first->bonusList[1]));
+    return isObject;
 }
 
 void MissionReader::ReadAdsData() {
     ZRMapRef ads = allMissions.Item("Ads");
     if (!ads) return;
-    world().log().info(" Ads MAp " + std::to_string(ads->GetIntValueForKey("Home", -1)));
+    world().log().info(fields::Line(" Ads MAp ", ads->GetIntValueForKey("Home", -1)));
     adsParser.SetInitials(ads.get(), world().log());
 }
 

@@ -5,65 +5,64 @@
 
 namespace yb {
 
-using namespace fields;
+using fields::Fields;
 
 namespace {
 
-void readFailedStrings(const ZRMap& map, eng::Log& log, std::vector<std::string>& out) {
-    if (!map.ContainsProperty("LevelFailedStrings")) return;
-    ZRIList list = map.GetIList("LevelFailedStrings");
-    log.debug("zr ::  levelFailedString " + std::to_string(list.size()));
-    for (size_t i = 0; i < list.size(); ++i) {
-        ZRMapRef element = list.mapAt(i);
-        if (element && element->ContainsProperty("failedText"))
-            out.push_back(ZRMap::TextOf(element->GetProperty("failedText")));
-    }
+void readFailedStrings(Fields& f, eng::Log& log, std::vector<std::string>& out) {
+    const ZRValue* list = f.find("LevelFailedStrings");
+    if (!list) return;
+    const size_t n = fields::listSize(list);
+    log.debug(fields::Line("zr ::  levelFailedString ", n));
+    out.reserve(n);
+    fields::forEachMap(list, [&](const ZRMap* element) {
+        if (!element) return;
+        if (const ZRValue* text = element->GetDictionary().find("failedText")) out.push_back(ZRMap::TextOf(*text));
+    });
 }
 
-void readBonus(const ZRMap& map, eng::Log& log, std::vector<int32_t>& out) {
-    ZRMapRef bonus = map.Item("Bonus");
+void readBonus(Fields& f, eng::Log& log, std::vector<int32_t>& out) {
+    const ZRMap* bonus = f.map("Bonus");
     if (!bonus) return;
+    Fields b(*bonus);
+    out.reserve(3);
     for (const char* key : {"gold", "cash", "xp"})
-        if (bonus->ContainsProperty(key)) out.push_back(bonus->GetIntValueForKey(key, 0));
+        if (const ZRValue* v = b.find(key)) out.push_back(bonus->IntValueOf(*v, 0));
     log.debug("zr :: bonus exist");
 }
 
 }  // namespace
-
-void readPlayerPos(const ZRMap& map, eng::Vec3& pos) {
-    if (!map.ContainsProperty("playerPosX") || !map.ContainsProperty("playerPosY") || !map.ContainsProperty("playerPosZ"))
-        return;
-    pos = eng::Vec3(static_cast<float>(map.GetDoubleValueForKey("playerPosX", 0.0)),
-                    static_cast<float>(map.GetDoubleValueForKey("playerPosY", 0.0)),
-                    static_cast<float>(map.GetDoubleValueForKey("playerPosZ", 0.0)));
-}
 
 Stage::Stage(const ZRMap* map, eng::Log& log) {
     if (!map) {
         log.warning("stage :: constructor : Mission map is null");
         return;
     }
-    if (ZRMapRef player = map->Item("PlayerMeta"))
-        log.debug(" a iss " + std::to_string(player->GetIntValueForKey("index", 1)));
-    readText(*map, "stageBriefings", stageBriefings);
-    readInt(*map, "totalEnemies", 0, totalEnemies);
-    readInt(*map, "stage", 0, stageMode);
-    readFloat(*map, "fpsY", 3.0f, fpsY);
-    readFloat(*map, "rotationX", 0.0f, rotationX);
-    readFloat(*map, "stageTime", 60.0f, stageTime);
-    readFloat(*map, "saveMeTime", 5.0f, saveMeTime);
-    readFloat(*map, "timeForWaveGeneration", 60.0f, timeForWaveGeneration);
-    readFloat(*map, "timeDecreasingFactor", 10.0f, timeDecreasingFactor);
-    readPlayerPos(*map, playerPos);
-    readInt(*map, "bonus", 100, bonus);
-    readInt(*map, "bonusCoins", 1, bonusCoins);
-    readInt(*map, "buyPrice", 10, buyPrice);
-    readInt(*map, "saveMeCost", 2, saveMeCost);
-    readFailedStrings(*map, log, levelFailedStrings);
-    readBonus(*map, log, bonusList);
-    ZRIList taskList = map->GetIList("Tasks");
-    for (size_t i = 0; i < taskList.size(); ++i) tasks.emplace_back(taskList.mapAt(i).get(), log);
-    if (map->ContainsProperty("levelOrganiserMeta")) levelOrganiserMeta.emplace(map->Item("levelOrganiserMeta").get(), log);
+    Fields f(*map);
+    if (const ZRMap* player = f.map("PlayerMeta")) log.debug(fields::Line(" a iss ", player->GetIntValueForKey("index", 1)));
+    f.readText("stageBriefings", stageBriefings);
+    f.readInt("totalEnemies", 0, totalEnemies);
+    f.readInt("stage", 0, stageMode);
+    f.readFloat("fpsY", 3.0f, fpsY);
+    f.readFloat("rotationX", 0.0f, rotationX);
+    f.readFloat("stageTime", 60.0f, stageTime);
+    f.readFloat("saveMeTime", 5.0f, saveMeTime);
+    f.readFloat("timeForWaveGeneration", 60.0f, timeForWaveGeneration);
+    f.readFloat("timeDecreasingFactor", 10.0f, timeDecreasingFactor);
+    f.readPlayerPos(playerPos);
+    f.readInt("bonus", 100, bonus);
+    f.readInt("bonusCoins", 1, bonusCoins);
+    f.readInt("buyPrice", 10, buyPrice);
+    f.readInt("saveMeCost", 2, saveMeCost);
+    readFailedStrings(f, log, levelFailedStrings);
+    readBonus(f, log, bonusList);
+    const ZRValue* taskList = f.find("Tasks");
+    tasks.reserve(fields::listSize(taskList));
+    fields::forEachMap(taskList, [&](const ZRMap* task) { tasks.emplace_back(task, log); });
+    if (const ZRValue* organiser = f.find("levelOrganiserMeta")) {
+        const ZRMapRef* m = organiser->get<ZRMapRef>();
+        levelOrganiserMeta.emplace(m ? m->get() : nullptr, log);
+    }
 }
 
 }  // namespace yb

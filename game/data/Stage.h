@@ -39,7 +39,4 @@ public:
     std::optional<LevelOrganiserMeta> levelOrganiserMeta;
 };
 
-// Reads "playerPosX/Y/Z" into `pos` only when all three are present.
-void readPlayerPos(const ZRMap& map, eng::Vec3& pos);
-
 }  // namespace yb

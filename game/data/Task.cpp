@@ -5,17 +5,16 @@
 
 namespace yb {
 
-using namespace fields;
-
 Task::Task(const ZRMap* map, eng::Log& log) {
     if (!map) {
         log.warning("Mission :: Stage :: tasks :: constructor : enemy map is null");
         return;
     }
-    readText(*map, "objectives", objectives);
-    readText(*map, "name", name);
-    readInt(*map, "type", 1, type);
-    readInt(*map, "count", 1, count);
+    fields::Fields f(*map);
+    f.readText("objectives", objectives);
+    f.readText("name", name);
+    f.readInt("type", 1, type);
+    f.readInt("count", 1, count);
 }
 
 void Task::copyConstructor(const Task* t, eng::Log& log) {

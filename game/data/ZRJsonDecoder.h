@@ -4,6 +4,7 @@
 // truncated): "5" is an integer, "5.0" a float, "5e2" the integer 500. Objects become maps
 // with their keys in text order; a key holding an empty list is left out; a list whose first
 // element is an object becomes a list of maps (its other elements null).
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -17,6 +18,10 @@ public:
     static std::optional<ZRValue> decode(std::string_view text, eng::Log* log = nullptr);
     // The value a number's text stands for, by the rule above.
     static ZRValue number(std::string_view text);
+    // The same, given also the double nearest to the text (as a JSON reader reads it).
+    static ZRValue number(std::string_view text, double nearest);
+    // The integer a number written as digits alone stands for: `value` is what the digits say.
+    static int32_t integer(int64_t value);
 };
 
 }  // namespace yb

@@ -3,7 +3,11 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <memory>
+#include <new>
+#include <utility>
 
 #include "engine/services/Log.h"
 #include "game/data/ZRJsonDecoder.h"
@@ -126,10 +130,109 @@ ZRValue ZRIList::at(size_t i) const {
     return {};
 }
 
+// --- ZRKey ---------------------------------------------------------------------------------------
+
+ZRKey::ZRKey(std::string_view text) {
+    if (text.size() <= kInline) {
+        text.copy(inline_, text.size());
+        inline_[text.size()] = '\0';
+        tag_ = static_cast<uint8_t>(text.size());
+        return;
+    }
+    heap_.text = new char[text.size()];
+    text.copy(heap_.text, text.size());
+    heap_.size = text.size();
+    tag_ = kOnHeap;
+}
+
+ZRKey::ZRKey(ZRKey&& other) noexcept : tag_(other.tag_) {
+    std::memcpy(static_cast<void*>(this), &other, sizeof(ZRKey));
+    other.tag_ = 0;
+    other.inline_[0] = '\0';
+}
+
+ZRKey& ZRKey::operator=(const ZRKey& other) {
+    if (this != &other) *this = ZRKey(other);
+    return *this;
+}
+
+ZRKey& ZRKey::operator=(ZRKey&& other) noexcept {
+    if (this != &other) {
+        this->~ZRKey();
+        new (this) ZRKey(std::move(other));
+    }
+    return *this;
+}
+
 // --- Dictionary ----------------------------------------------------------------------------------
 
+ZRMap::Dictionary::Dictionary(const Dictionary& other) {
+    reserve(other.size_);
+    for (const Entry& e : other.entries()) new (data_ + size_++) Entry(e);
+}
+
+ZRMap::Dictionary::Dictionary(Dictionary&& other) {
+    if (other.owned_) {
+        data_ = std::exchange(other.data_, nullptr);
+        size_ = std::exchange(other.size_, 0);
+        capacity_ = std::exchange(other.capacity_, 0);
+        return;
+    }
+    // The other's entries live in memory tied to its own lifetime: move them out of it.
+    reserve(other.size_);
+    for (Entry& e : std::span<Entry>(other.data_, other.size_)) new (data_ + size_++) Entry(std::move(e));
+    other.clear();
+}
+
+ZRMap::Dictionary& ZRMap::Dictionary::operator=(const Dictionary& other) {
+    if (this != &other) *this = Dictionary(other);
+    return *this;
+}
+
+ZRMap::Dictionary& ZRMap::Dictionary::operator=(Dictionary&& other) {
+    if (this == &other) return *this;
+    Dictionary taken(std::move(other));  // storage of its own
+    clear();
+    data_ = std::exchange(taken.data_, nullptr);
+    size_ = std::exchange(taken.size_, 0);
+    capacity_ = std::exchange(taken.capacity_, 0);
+    return *this;
+}
+
+ZRMap::Dictionary::~Dictionary() { clear(); }
+
+// Destroys the entries and gives back storage of its own; the dictionary is then empty.
+void ZRMap::Dictionary::clear() {
+    std::destroy_n(data_, size_);
+    if (owned_ && data_) ::operator delete(data_, capacity_ * sizeof(Entry));
+    data_ = nullptr;
+    size_ = capacity_ = 0;
+    owned_ = true;
+}
+
+void ZRMap::Dictionary::regrow(size_t capacity) {
+    auto* fresh = static_cast<Entry*>(::operator new(capacity * sizeof(Entry)));
+    std::uninitialized_move_n(data_, size_, fresh);
+    const uint32_t n = size_;
+    clear();
+    data_ = fresh;
+    size_ = n;
+    capacity_ = static_cast<uint32_t>(capacity);
+}
+
+void ZRMap::Dictionary::reserve(size_t n) {
+    if (n > capacity_) regrow(n);
+}
+
+void ZRMap::Dictionary::adopt(Entry* first, size_t n) {
+    if (data_) clear();
+    data_ = first;
+    size_ = capacity_ = static_cast<uint32_t>(n);
+    owned_ = false;
+}
+
 const ZRValue* ZRMap::Dictionary::find(std::string_view key) const {
-    for (const Entry& e : entries_)
+    for (const Entry& e : entries())
         if (e.key == key) return &e.value;
     return nullptr;
 }
@@ -138,18 +241,21 @@ ZRValue* ZRMap::Dictionary::find(std::string_view key) {
     return const_cast<ZRValue*>(static_cast<const Dictionary*>(this)->find(key));
 }
 
-void ZRMap::Dictionary::set(std::string key, ZRValue&& value) {
+void ZRMap::Dictionary::set(std::string_view key, ZRValue&& value) {
     if (ZRValue* existing = find(key)) {
         *existing = std::move(value);
         return;
     }
-    entries_.push_back({std::move(key), std::move(value)});
+    if (size_ == capacity_) regrow(capacity_ ? capacity_ * 2 : 4);
+    new (data_ + size_) Entry{ZRKey(key), std::move(value)};
+    ++size_;
 }
 
 bool ZRMap::Dictionary::erase(std::string_view key) {
-    for (auto it = entries_.begin(); it != entries_.end(); ++it)
-        if (it->key == key) {
-            entries_.erase(it);
+    for (uint32_t i = 0; i < size_; ++i)
+        if (data_[i].key == key) {
+            std::move(data_ + i + 1, data_ + size_, data_ + i);
+            std::destroy_at(data_ + --size_);
             return true;
         }
     return false;
@@ -157,8 +263,8 @@ bool ZRMap::Dictionary::erase(std::string_view key) {
 
 std::vector<std::string> ZRMap::KeyView::copy() const {
     std::vector<std::string> out;
-    out.reserve(entries_->size());
-    for (const auto& e : *entries_) out.push_back(e.key);
+    out.reserve(size());
+    for (const auto& e : dictionary_->entries()) out.push_back(e.key.str());
     return out;
 }
 
@@ -170,8 +276,9 @@ ZRMap::ZRMap(const Dictionary& entries, eng::Log* log) : log_(log) {
 
 ZRMap ZRMap::Parse(std::string_view text, eng::Log* log) {
     std::optional<ZRValue> decoded = ZRJsonDecoder::decode(text, log);
+    // The decoded top map is held by nothing else, so its entries can move out of it.
     if (decoded)
-        if (auto* m = decoded->get<ZRMapRef>(); m && *m) return **m;
+        if (auto* m = decoded->get<ZRMapRef>(); m && *m) return std::move(**m);
     return ZRMap(log);
 }
 
@@ -208,10 +315,15 @@ ZRMapRef ZRMap::Item(std::string_view key) const {
 }
 
 int32_t ZRMap::GetIntValueForKey(std::string_view key, int32_t err) const {
-    const ZRValue* v = present(key);
-    if (!v) return err;
+    const ZRValue* v = m_properties.find(key);
+    return v ? IntValueOf(*v, err) : err;
+}
+
+int32_t ZRMap::IntValueOf(const ZRValue& value, int32_t err) const {
+    if (const int32_t* i = value.get<int32_t>()) return *i;  // what the decoder makes of most numbers
+    if (value.isNull()) return err;
     try {
-        return checkedInt32(toInt64(*v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
+        return checkedInt32(toInt64(value, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()));
     } catch (const ZRMapError& e) {
         if (log_) log_->warning(std::string("Exception while converting to int: ") + e.what());
         return err;
@@ -226,9 +338,11 @@ int64_t ZRMap::GetLongValueForKey(std::string_view key, int32_t err) const {
 }
 
 double ZRMap::GetDoubleValueForKey(std::string_view key, double err) const {
-    const ZRValue* v = present(key);
-    return v ? toDouble(*v) : err;
+    const ZRValue* v = m_properties.find(key);
+    return v ? DoubleValueOf(*v, err) : err;
 }
+
+double ZRMap::DoubleValueOf(const ZRValue& value, double err) { return value.isNull() ? err : toDouble(value); }
 
 float ZRMap::GetFloatValueForKey(std::string_view key, int32_t err) const {
     const ZRValue* v = present(key);
@@ -238,11 +352,16 @@ float ZRMap::GetFloatValueForKey(std::string_view key, int32_t err) const {
 }
 
 bool ZRMap::GetBoolValueForKey(std::string_view key, bool err) const {
-    const ZRValue* v = present(key);
-    if (!v) return err;
-    std::string text = TextOf(*v);
-    if (text == "true" || text == "1" || text == "yes") return true;
-    return toBool(*v);
+    const ZRValue* v = m_properties.find(key);
+    return v ? BoolValueOf(*v, err) : err;
+}
+
+// True when the value's text is "true", "1" or "yes", else the general conversion. Read without
+// building that text: a number's text is "1" only when it is one, and a map's or list's never is.
+bool ZRMap::BoolValueOf(const ZRValue& value, bool err) {
+    if (value.isNull()) return err;
+    if (auto* s = value.get<std::string>(); s && (*s == "true" || *s == "1" || *s == "yes")) return true;
+    return toBool(value);
 }
 
 std::string ZRMap::GetStringValueForKey(std::string_view key, std::string err) const {
@@ -295,7 +414,7 @@ std::string ZRMap::ToString() const {
     for (const auto& e : m_properties.entries()) {
         if (out.size() > 1) out += ',';
         out += '"';
-        out += e.key;
+        out += e.key.view();
         out += "\":";
         appendValue(out, e.value);
     }

@@ -4,6 +4,7 @@
 // offers lookups by key with typed getters that take a caller-chosen default.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -24,37 +25,92 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The key of a map entry. Keys of up to 22 characters (every key of the game's files) are kept
+// inline, so making, copying and comparing one touches no heap.
+class ZRKey {
+public:
+    ZRKey() { inline_[0] = '\0'; }
+    ZRKey(std::string_view text);
+    ZRKey(const char* text) : ZRKey(std::string_view(text)) {}
+    ZRKey(const std::string& text) : ZRKey(std::string_view(text)) {}
+    ZRKey(const ZRKey& other) : ZRKey(other.view()) {}
+    ZRKey(ZRKey&& other) noexcept;
+    ZRKey& operator=(const ZRKey& other);
+    ZRKey& operator=(ZRKey&& other) noexcept;
+    ~ZRKey() {
+        if (tag_ == kOnHeap) delete[] heap_.text;
+    }
+
+    std::string_view view() const { return tag_ == kOnHeap ? std::string_view(heap_.text, heap_.size) : std::string_view(inline_, tag_); }
+    operator std::string_view() const { return view(); }
+    size_t size() const { return tag_ == kOnHeap ? heap_.size : tag_; }
+    std::string str() const { return std::string(view()); }
+    friend bool operator==(const ZRKey& a, std::string_view b) { return a.view() == b; }
+
+private:
+    static constexpr size_t kInline = 22;
+    static constexpr uint8_t kOnHeap = 0xff;
+    struct Heap {
+        char* text;
+        size_t size;
+    };
+    union {
+        char inline_[kInline + 1];
+        Heap heap_;
+    };
+    uint8_t tag_ = 0;  // the inline length, or kOnHeap
+};
+
 class ZRMap {
 public:
     // Unique keys in insertion order, with their values.
     class Dictionary {
     public:
         struct Entry {
-            std::string key;
+            ZRKey key;
             ZRValue value;
         };
-        size_t size() const { return entries_.size(); }
-        const std::vector<Entry>& entries() const { return entries_; }
+        Dictionary() = default;
+        // A copy, or a dictionary moved from one whose entries live in memory it does not own,
+        // has storage of its own.
+        Dictionary(const Dictionary& other);
+        Dictionary(Dictionary&& other);
+        Dictionary& operator=(const Dictionary& other);
+        Dictionary& operator=(Dictionary&& other);
+        ~Dictionary();
+
+        size_t size() const { return size_; }
+        std::span<const Entry> entries() const { return {data_, size_}; }
         const ZRValue* find(std::string_view key) const;
         ZRValue* find(std::string_view key);
-        void set(std::string key, ZRValue&& value);
+        void set(std::string_view key, ZRValue&& value);
         bool erase(std::string_view key);
-        void reserve(size_t n) { entries_.reserve(n); }
+        void reserve(size_t n);
+        // Takes over `n` entries already built at `first`, in memory that outlives this
+        // dictionary and that it never frees (a decoder's block). The dictionary destroys
+        // them; growing moves them into storage of its own. Only for an empty dictionary.
+        void adopt(Entry* first, size_t n);
 
     private:
-        std::vector<Entry> entries_;
+        void regrow(size_t capacity);
+        void clear();
+
+        Entry* data_ = nullptr;
+        uint32_t size_ = 0;
+        uint32_t capacity_ = 0;
+        bool owned_ = true;  // whether data_ is ours to free
     };
 
     // The keys of a map as they are now, in order, without copying them.
     class KeyView {
     public:
-        explicit KeyView(const std::vector<Dictionary::Entry>& e) : entries_(&e) {}
-        size_t size() const { return entries_->size(); }
-        const std::string& operator[](size_t i) const { return (*entries_)[i].key; }
+        explicit KeyView(const Dictionary& d) : dictionary_(&d) {}
+        size_t size() const { return dictionary_->size(); }
+        std::string_view operator[](size_t i) const { return dictionary_->entries()[i].key.view(); }
         std::vector<std::string> copy() const;
 
     private:
-        const std::vector<Dictionary::Entry>* entries_;
+        const Dictionary* dictionary_;
     };
 
     // Empty map. `log` receives the integer getter's conversion lines (none when null).
@@ -64,12 +120,14 @@ public:
     // Copying a map is shallow: nested maps and lists are shared with the original.
     ZRMap(const ZRMap&) = default;
     ZRMap& operator=(const ZRMap&) = default;
+    ZRMap(ZRMap&&) = default;
+    ZRMap& operator=(ZRMap&&) = default;
 
     // The map of a JSON text's top-level object; empty when the text is not JSON or not an object.
     static ZRMap Parse(std::string_view text, eng::Log* log = nullptr);
 
     int32_t count() const { return static_cast<int32_t>(m_properties.size()); }
-    KeyView Properties() const { return KeyView(m_properties.entries()); }
+    KeyView Properties() const { return KeyView(m_properties); }
     std::vector<std::string> GetAllKeysN() const { return Properties().copy(); }
     std::vector<ZRValue> GetAllValuesN() const;
     Dictionary& GetDictionary() { return m_properties; }
@@ -90,10 +148,10 @@ public:
     // The nested map under key, or null when the value is not a map.
     ZRMapRef Item(std::string_view key) const;
     ZRMapRef operator[](std::string_view key) const { return Item(key); }
-    void SetItem(std::string key, ZRMapRef map) { SetProperty(std::move(key), ZRValue(std::move(map))); }
+    void SetItem(std::string_view key, ZRMapRef map) { SetProperty(key, ZRValue(std::move(map))); }
 
-    void SetProperty(std::string key, ZRValue&& value) { m_properties.set(std::move(key), std::move(value)); }
-    void SetProperty(std::string key, const ZRValue& value) { m_properties.set(std::move(key), ZRValue(value)); }
+    void SetProperty(std::string_view key, ZRValue&& value) { m_properties.set(key, std::move(value)); }
+    void SetProperty(std::string_view key, const ZRValue& value) { m_properties.set(key, ZRValue(value)); }
     bool DeleteValueForKey(std::string_view key) { return m_properties.erase(key); }
 
     // Typed getters: `err` comes back when the key is absent or holds null.
@@ -106,6 +164,11 @@ public:
     bool GetBoolValueForKey(std::string_view key, bool err) const;
     // An empty string also gives `err`.
     std::string GetStringValueForKey(std::string_view key, std::string err) const;
+
+    // The conversions of the getters above for a value already looked up; null gives `err`.
+    int32_t IntValueOf(const ZRValue& value, int32_t err) const;  // a failure is logged and gives `err`
+    static double DoubleValueOf(const ZRValue& value, double err);
+    static bool BoolValueOf(const ZRValue& value, bool err);
 
     // JSON-like text for logs (lists print their plain elements quoted).
     std::string ToString() const;
