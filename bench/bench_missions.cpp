@@ -16,13 +16,18 @@ std::string shippedMissions(eng::World& world) {
     return world.resources().loadText("MissionsMeta/Missions").value_or("");
 }
 
+// Takes every event the reader sends as it comes and does nothing with it.
 struct Discard : eng::JsonHandler {
     bool null() override { return true; }
     bool boolean(bool) override { return true; }
     bool number(std::string_view) override { return true; }
+    bool integer(int64_t) override { return true; }
+    bool decimal(std::string_view, double) override { return true; }
     bool string(std::string&) override { return true; }
+    bool stringText(std::string_view) override { return true; }
     bool startObject() override { return true; }
     bool key(std::string&) override { return true; }
+    bool keyText(std::string_view) override { return true; }
     bool endObject() override { return true; }
     bool startArray() override { return true; }
     bool endArray() override { return true; }

@@ -24,6 +24,10 @@ public:
     virtual bool string(std::string& value) = 0;  // the handler may move from value
     virtual bool startObject() = 0;
     virtual bool key(std::string& name) = 0;
+    // The reader hands keys and strings over as these views (valid during the call); by
+    // default each reaches key() or string() above as a std::string of its own.
+    virtual bool keyText(std::string_view name);
+    virtual bool stringText(std::string_view value);
     virtual bool endObject() = 0;
     virtual bool startArray() = 0;
     virtual bool endArray() = 0;

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <mutex>
 #include <new>
 #include <vector>
 
@@ -46,6 +47,14 @@ float nearestFloat(std::string_view text, double d) {
     return f;
 }
 
+// The text decides the kind: a number written with "." is a float. Numbers are short, so a
+// plain loop beats a library search.
+bool hasPoint(std::string_view text) {
+    for (char c : text)
+        if (c == '.') return true;
+    return false;
+}
+
 int32_t truncateToInt32(float f) {
     constexpr float lowest = static_cast<float>(std::numeric_limits<int32_t>::min());
     constexpr float beyond = 2147483648.0f;  // first float above the int32 range
@@ -55,21 +64,70 @@ int32_t truncateToInt32(float f) {
     return static_cast<int32_t>(f);
 }
 
+// A block of arena memory; what follows the header is handed out.
+struct Chunk {
+    Chunk* next;
+    size_t size;  // also keeps what follows 16-aligned
+};
+
+constexpr size_t kChunk = 64 * 1024;  // below the heap's threshold for mapping pages
+
+// Chunks of released arenas wait here for the next decode. Freeing a whole tree at once lets
+// the heap hand its pages back to the system, and the next decode would then fault every page
+// in again; a few kept chunks avoid that. Shared by all threads, so guarded; never destroyed,
+// as an arena may be released during exit.
+class ChunkCache {
+public:
+    static ChunkCache& get() {
+        static ChunkCache* cache = new ChunkCache;
+        return *cache;
+    }
+    Chunk* take(size_t size) {
+        if (size == kChunk) {
+            std::lock_guard lock(mutex_);
+            if (Chunk* c = free_) {
+                free_ = c->next;
+                --count_;
+                return c;
+            }
+        }
+        auto* c = static_cast<Chunk*>(::operator new(size));
+        c->size = size;
+        return c;
+    }
+    void give(Chunk* c) {
+        if (c->size == kChunk) {
+            std::lock_guard lock(mutex_);
+            if (count_ < kKept) {
+                c->next = free_;
+                free_ = c;
+                ++count_;
+                return;
+            }
+        }
+        ::operator delete(c);
+    }
+
+private:
+    static constexpr size_t kKept = 24;  // enough for the shipped missions file
+    std::mutex mutex_;
+    Chunk* free_ = nullptr;
+    size_t count_ = 0;
+};
+
 // Memory for the maps and lists of one decoded text. They are carved out of a few large chunks
 // instead of one heap block each; every map and list keeps its own reference count, and the
 // chunks go back to the heap together when the last block carved out of them is released.
-class Arena {
+class Arena final : public ZRListPool {
 public:
     static Arena* create() {
-        void* raw = ::operator new(kChunk);
-        auto* chunk = static_cast<Chunk*>(raw);
+        Chunk* chunk = ChunkCache::get().take(kChunk);
         chunk->next = nullptr;
-        auto* arena = new (static_cast<char*>(raw) + sizeof(Chunk)) Arena(chunk);
-        return arena;
+        return new (chunk + 1) Arena(chunk);
     }
 
     // `bytes` of memory (aligned for any of the decoder's types) that lasts as long as the arena.
-    void* take(size_t bytes) {
+    void* take(size_t bytes) override {
         bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
         if (static_cast<size_t>(end_ - cur_) < bytes) grow(bytes);
         void* p = cur_;
@@ -80,9 +138,11 @@ public:
     // Counts a block (a map or a list with its reference count) that holds the arena alive.
     // Only while the decoder builds; it then hands the count over with finish().
     void counted() { ++blocks_; }
-    void release() {
+    void release() override {
         if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
     }
+    // A list's allocator holding the arena (also after the decoder is done).
+    void hold() override { live_.fetch_add(1, std::memory_order_relaxed); }
     // The decoder is done: from now on the blocks still alive decide when the arena goes.
     void finish() {
         const int64_t drop = kBuilding - blocks_;
@@ -92,23 +152,18 @@ public:
     static constexpr size_t kAlign = 8;
 
 private:
-    struct Chunk {
-        Chunk* next;
-        size_t pad;  // keeps what follows 16-aligned
-    };
-    static constexpr size_t kChunk = 64 * 1024;  // below the heap's threshold for mapping pages
     // Stands for the decoder while it builds, so that no count of releases can reach zero.
     static constexpr int64_t kBuilding = int64_t{1} << 62;
 
     explicit Arena(Chunk* first) : chunks_(first) {
         cur_ = reinterpret_cast<char*>(this + 1);
         cur_ += (kAlign - reinterpret_cast<uintptr_t>(cur_) % kAlign) % kAlign;
-        end_ = reinterpret_cast<char*>(first) + kChunk;
+        end_ = reinterpret_cast<char*>(first) + first->size;
     }
 
     void grow(size_t bytes) {
         const size_t size = std::max(kChunk, bytes + sizeof(Chunk));
-        auto* chunk = static_cast<Chunk*>(::operator new(size));
+        Chunk* chunk = ChunkCache::get().take(size);
         chunk->next = chunks_;
         chunks_ = chunk;
         cur_ = reinterpret_cast<char*>(chunk + 1);
@@ -119,7 +174,7 @@ private:
         Chunk* c = chunks_;  // the arena itself lives in the last chunk of the list
         while (c) {
             Chunk* next = c->next;
-            ::operator delete(c);
+            ChunkCache::get().give(c);
             c = next;
         }
     }
@@ -185,15 +240,17 @@ public:
         return true;
     }
     bool decimal(std::string_view text, double value) override {
-        slot() = ZRJsonDecoder::number(text, value);
+        const float f = nearestFloat(text, value);
+        if (hasPoint(text)) slot().v.emplace<float>(f);
+        else slot().v.emplace<int32_t>(truncateToInt32(f));
         return true;
     }
     bool integer(int64_t value) override {
         slot().v.emplace<int32_t>(ZRJsonDecoder::integer(value));
         return true;
     }
-    // Strings are copied, not moved: the reader keeps its grown buffer for the next token.
-    bool string(std::string& v) override {
+    bool string(std::string& v) override { return stringText(v); }
+    bool stringText(std::string_view v) override {
         slot().v.emplace<std::string>(v);
         return true;
     }
@@ -204,20 +261,15 @@ public:
         open_.push_back({true, false, depth, regions_[depth].cur, nullptr, 0, 0});
         return true;
     }
-    bool key(std::string& name) override {
+    bool key(std::string& name) override { return keyText(name); }
+    bool keyText(std::string_view name) override {
         Open& o = open_.back();
         Region& r = regions_[o.depth];
         o.fresh = false;
         // A repeated key keeps its first place and takes the later value. Keys of one object
         // nearly always differ in length or ends, which a bit each rules out cheaply.
         const uint64_t bit = keyBit(name);
-        if (o.keyBits & bit) {
-            for (Entry* e = o.first; e != r.cur; ++e)
-                if (e->key == name) {
-                    o.target = &e->value;
-                    return true;
-                }
-        }
+        if ((o.keyBits & bit) && repeated(o, r, name)) return true;
         o.keyBits |= bit;
         if (r.cur == r.end) grow(r, o);
         new (r.cur) Entry{ZRKey(name), ZRValue()};
@@ -274,8 +326,18 @@ private:
         return uint64_t{1} << (mix & 63u);
     }
 
+    // Points `o` at its earlier entry of `name`, if it has one.
+    [[gnu::noinline]] static bool repeated(Open& o, const Region& r, std::string_view name) {
+        for (Entry* e = o.first; e != r.cur; ++e)
+            if (e->key == name) {
+                o.target = &e->value;
+                return true;
+            }
+        return false;
+    }
+
     // Gives the run of `o`'s depth new room, taking along the entries `o` has so far.
-    void grow(Region& r, Open& o) {
+    [[gnu::noinline]] void grow(Region& r, Open& o) {
         const size_t have = static_cast<size_t>(r.cur - o.first);
         const size_t room = std::max<size_t>(kRegionEntries, have * 2);
         auto* fresh = static_cast<Entry*>(arena_->take(room * sizeof(Entry)));
@@ -297,7 +359,7 @@ private:
     ZRValue finishList(size_t start) {
         const size_t n = items_.size() - start;
         if (n > 0 && items_[start].is<ZRMapRef>()) {
-            auto maps = std::allocate_shared<ZRMapList>(ArenaAllocator<ZRMapList>(arena_));
+            auto maps = std::allocate_shared<ZRMapList>(ArenaAllocator<ZRMapList>(arena_), ZRListAllocator<ZRMapRef>(arena_));
             maps->reserve(n);
             for (size_t i = start; i < items_.size(); ++i) {
                 auto* m = items_[i].get<ZRMapRef>();
@@ -305,7 +367,7 @@ private:
             }
             return ZRValue(std::move(maps));
         }
-        auto list = std::allocate_shared<ZRList>(ArenaAllocator<ZRList>(arena_));
+        auto list = std::allocate_shared<ZRList>(ArenaAllocator<ZRList>(arena_), ZRListAllocator<ZRValue>(arena_));
         list->reserve(n);
         for (size_t i = start; i < items_.size(); ++i) list->push_back(std::move(items_[i]));
         return ZRValue(std::move(list));
@@ -332,13 +394,13 @@ private:
 
 ZRValue ZRJsonDecoder::number(std::string_view text) {
     float f = parseFloat(text);
-    if (text.find('.') != std::string_view::npos) return ZRValue(f);
+    if (hasPoint(text)) return ZRValue(f);
     return ZRValue(truncateToInt32(f));
 }
 
 ZRValue ZRJsonDecoder::number(std::string_view text, double nearest) {
     float f = nearestFloat(text, nearest);
-    if (text.find('.') != std::string_view::npos) return ZRValue(f);
+    if (hasPoint(text)) return ZRValue(f);
     return ZRValue(truncateToInt32(f));
 }
 

@@ -132,13 +132,7 @@ ZRValue ZRIList::at(size_t i) const {
 
 // --- ZRKey ---------------------------------------------------------------------------------------
 
-ZRKey::ZRKey(std::string_view text) {
-    if (text.size() <= kInline) {
-        text.copy(inline_, text.size());
-        inline_[text.size()] = '\0';
-        tag_ = static_cast<uint8_t>(text.size());
-        return;
-    }
+void ZRKey::onHeap(std::string_view text) {
     heap_.text = new char[text.size()];
     text.copy(heap_.text, text.size());
     heap_.size = text.size();
@@ -222,13 +216,6 @@ void ZRMap::Dictionary::regrow(size_t capacity) {
 
 void ZRMap::Dictionary::reserve(size_t n) {
     if (n > capacity_) regrow(n);
-}
-
-void ZRMap::Dictionary::adopt(Entry* first, size_t n) {
-    if (data_) clear();
-    data_ = first;
-    size_ = capacity_ = static_cast<uint32_t>(n);
-    owned_ = false;
 }
 
 const ZRValue* ZRMap::Dictionary::find(std::string_view key) const {

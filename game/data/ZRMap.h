@@ -3,6 +3,7 @@
 // object (nested objects and lists of objects become nested maps once, when it is built) and
 // offers lookups by key with typed getters that take a caller-chosen default.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <stdexcept>
@@ -30,7 +31,15 @@ public:
 class ZRKey {
 public:
     ZRKey() { inline_[0] = '\0'; }
-    ZRKey(std::string_view text);
+    ZRKey(std::string_view text) {
+        if (text.size() > kInline) {
+            onHeap(text);
+            return;
+        }
+        copyShort(inline_, text.data(), text.size());
+        inline_[text.size()] = '\0';
+        tag_ = static_cast<uint8_t>(text.size());
+    }
     ZRKey(const char* text) : ZRKey(std::string_view(text)) {}
     ZRKey(const std::string& text) : ZRKey(std::string_view(text)) {}
     ZRKey(const ZRKey& other) : ZRKey(other.view()) {}
@@ -48,6 +57,23 @@ public:
     friend bool operator==(const ZRKey& a, std::string_view b) { return a.view() == b; }
 
 private:
+    void onHeap(std::string_view text);
+    // Copies up to 32 bytes with two fixed-size moves that may overlap, instead of a call.
+    static void copyShort(char* to, const char* from, size_t n) {
+        if (n >= 16) {
+            std::memcpy(to, from, 16);
+            std::memcpy(to + n - 16, from + n - 16, 16);
+        } else if (n >= 8) {
+            std::memcpy(to, from, 8);
+            std::memcpy(to + n - 8, from + n - 8, 8);
+        } else if (n >= 4) {
+            std::memcpy(to, from, 4);
+            std::memcpy(to + n - 4, from + n - 4, 4);
+        } else {
+            for (size_t i = 0; i < n; ++i) to[i] = from[i];
+        }
+    }
+
     static constexpr size_t kInline = 22;
     static constexpr uint8_t kOnHeap = 0xff;
     struct Heap {
@@ -89,7 +115,12 @@ public:
         // Takes over `n` entries already built at `first`, in memory that outlives this
         // dictionary and that it never frees (a decoder's block). The dictionary destroys
         // them; growing moves them into storage of its own. Only for an empty dictionary.
-        void adopt(Entry* first, size_t n);
+        void adopt(Entry* first, size_t n) {
+            if (data_) clear();
+            data_ = first;
+            size_ = capacity_ = static_cast<uint32_t>(n);
+            owned_ = false;
+        }
 
     private:
         void regrow(size_t capacity);
@@ -143,7 +174,7 @@ public:
     T GetValueForKey(std::string_view key) const { return GetProperty<T>(key); }
     // T is ZRMapRef (a list of maps) or ZRValue (a list of mixed values); null for anything else.
     template <class T>
-    std::shared_ptr<std::vector<T>> GetList(std::string_view key) const;
+    std::shared_ptr<ZRVector<T>> GetList(std::string_view key) const;
     ZRIList GetIList(std::string_view key) const;
     // The nested map under key, or null when the value is not a map.
     ZRMapRef Item(std::string_view key) const;
@@ -195,10 +226,10 @@ T ZRMap::GetProperty(std::string_view key) const {
 }
 
 template <class T>
-std::shared_ptr<std::vector<T>> ZRMap::GetList(std::string_view key) const {
+std::shared_ptr<ZRVector<T>> ZRMap::GetList(std::string_view key) const {
     const ZRValue* v = present(key);
     if (!v) return nullptr;
-    if (auto* list = v->get<std::shared_ptr<std::vector<T>>>()) return *list;
+    if (auto* list = v->get<std::shared_ptr<ZRVector<T>>>()) return *list;
     return nullptr;
 }
 

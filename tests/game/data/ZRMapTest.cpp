@@ -2,7 +2,9 @@
 // defaults, what construction keeps and drops, and the log text.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <limits>
 
@@ -51,6 +53,36 @@ INSTANTIATE_TEST_SUITE_P(Map, DecodedNumber,
                                            // beyond the integer range: held at its edge, never undefined
                                            NumberCase{"3000000000", false, 2147483647},
                                            NumberCase{"-1e12", false, -2147483648.0}));
+
+// The reader hands decimals over with the double nearest to their text; the float made from it
+// must be the one the text itself gives, also where the double sits on or next to a point
+// halfway between two floats, and at the ends of the float range.
+TEST(Map, DecimalsGiveTheFloatOfTheirText) {
+    const char* texts[] = {"0.1", "-2.75", "5e2", "2.5e1", "1e-2", "16777217.0", "16777219.0",
+                           "1.000000059604644775390625",   // halfway between 1 and the next float: rounds to even
+                           "1.0000000596046448",            // the double nearest to it is that halfway point
+                           "1.00000005960464477539062501",  // just above halfway
+                           "1.0000001788139343",            // halfway, odd neighbour below: rounds up
+                           "3.4028234663852886e38", "3.4028235677973366e38", "3.5e38", "1.17549435e-38",
+                           "1.4e-45", "7.0e-46", "6.9e-46", "1e-50", "-0.0", "123456789012345678901234"};
+    for (const char* text : texts) {
+        ZRValue fromText = ZRJsonDecoder::number(text);
+        ZRValue fromRead = ZRJsonDecoder::number(text, std::strtod(text, nullptr));
+        ASSERT_EQ(fromText.v.index(), fromRead.v.index()) << text;
+        if (fromText.is<float>()) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(*fromText.get<float>()), std::bit_cast<uint32_t>(*fromRead.get<float>())) << text;
+        } else {
+            EXPECT_EQ(*fromText.get<int32_t>(), *fromRead.get<int32_t>()) << text;
+        }
+        // and the whole decode agrees
+        Fixture f;
+        ZRMap m = f.parse((std::string("{\"k\":") + text + "}").c_str());
+        ASSERT_EQ(m.GetProperty("k").v.index(), fromText.v.index()) << text;
+        if (fromText.is<float>()) {
+            EXPECT_EQ(std::bit_cast<uint32_t>(m.GetProperty<float>("k")), std::bit_cast<uint32_t>(*fromText.get<float>())) << text;
+        }
+    }
+}
 
 // --- Integer getter: general conversion, failures logged -------------------------------------------
 
@@ -190,9 +222,100 @@ TEST(Map, ConstructionKeepsOrderDropsEmptyListsAndTypesLists) {
     EXPECT_EQ(m.Item("z"), nullptr);
 }
 
+TEST(Map, RepeatedKeyKeepsItsFirstPlaceAndTakesTheLaterValue) {
+    struct Case {
+        const char* json;
+        const char* keys;  // in order, comma-separated
+        const char* a;     // ToString of the value of "a", or "-" when absent
+    };
+    const Case cases[] = {
+        {R"({"a": 1, "b": 2, "a": 3})", "a,b", "3"},
+        {R"({"a": 1, "a": []})", "a", "1"},  // an empty list under a key stores nothing, not even over a value
+        {R"({"a": [], "b": 2, "a": 1})", "b,a", "1"},
+        {R"({"a": "x", "b": 2, "a": null})", "a,b", ""},
+        {R"({"a": {"x": 1}, "a": {"y": 2}})", "a", "{\"y\":2}"},
+    };
+    for (const Case& c : cases) {
+        Fixture f;
+        ZRMap m = f.parse(c.json);
+        std::string keys;
+        for (const std::string& k : m.GetAllKeysN()) keys += (keys.empty() ? "" : ",") + k;
+        EXPECT_EQ(keys, c.keys) << c.json;
+        EXPECT_EQ(m.ContainsProperty("a") ? ZRMap::TextOf(m.GetProperty("a")) : "-", c.a) << c.json;
+    }
+}
+
+// Large and deep objects, and keys too long to be kept inline.
+TEST(Map, LargeDeepObjectsAndLongKeys) {
+    std::string big = "{\"before\": 1, \"big\": {";
+    for (int i = 0; i < 700; ++i) big += (i ? ",\"" : "\"") + std::string(i % 2 ? "key number " : "k") + std::to_string(i) + "\": " + std::to_string(i);
+    big += "}, \"deep\": ";
+    for (int i = 0; i < 40; ++i) big += "{\"d\": ";
+    big += "7";
+    for (int i = 0; i < 40; ++i) big += "}";
+    const std::string longKey = "a key that is well beyond the inline length of keys";
+    big += ", \"" + longKey + "\": {\"" + longKey + " too\": \"v\"}, \"after\": 2}";
+
+    Fixture f;
+    ZRMap m = f.parse(big.c_str());
+    EXPECT_EQ(m.GetAllKeysN(), (std::vector<std::string>{"before", "big", "deep", longKey, "after"}));
+    ZRMapRef inner = m.Item("big");
+    ASSERT_TRUE(inner);
+    ASSERT_EQ(inner->count(), 700);
+    for (int i = 0; i < 700; ++i) {
+        const std::string k = std::string(i % 2 ? "key number " : "k") + std::to_string(i);
+        ASSERT_EQ(inner->Properties()[static_cast<size_t>(i)], k);
+        ASSERT_EQ(inner->GetIntValueForKey(k, -1), i) << k;
+    }
+    const ZRMap* d = &m;
+    for (int i = 0; i < 40; ++i) d = d->Item(i ? "d" : "deep").get();
+    EXPECT_EQ(d->GetIntValueForKey("d", 0), 7);
+    EXPECT_EQ(m.Item(longKey)->GetStringValueForKey(longKey + " too", ""), "v");
+    EXPECT_EQ(m.GetIntValueForKey("after", 0), 2);
+}
+
+// A decoded tree shares one block of memory; every part of it must stay valid while anything
+// still holds it, however it was taken out.
+TEST(Map, PartsOfADecodedMapOutliveIt) {
+    ZRMapRef nested;
+    std::shared_ptr<ZRMapList> maps;
+    std::shared_ptr<ZRList> values;
+    ZRList copied;
+    ZRMap moved;
+    {
+        ZRMap m = ZRMap::Parse(R"({"n": {"name": "a name longer than a short string", "x": 1},
+                                   "maps": [{"a": 1}, {"b": "another rather long string"}],
+                                   "values": [1, "text that needs its own storage", {"c": 3}],
+                                   "m": {"k": "moved out of its map, and long"}})");
+        nested = m.Item("n");
+        maps = m.GetList<ZRMapRef>("maps");
+        values = m.GetList<ZRValue>("values");
+        copied = *values;
+        moved = std::move(*m.Item("m"));
+    }
+    EXPECT_EQ(nested->GetStringValueForKey("name", ""), "a name longer than a short string");
+    EXPECT_EQ((*maps)[1]->GetStringValueForKey("b", ""), "another rather long string");
+    EXPECT_EQ(*(*values)[1].get<std::string>(), "text that needs its own storage");
+    values.reset();
+    EXPECT_EQ(*copied[1].get<std::string>(), "text that needs its own storage");
+    EXPECT_EQ(copied[2].get<ZRMapRef>()->get()->GetIntValueForKey("c", 0), 3);
+    EXPECT_EQ(moved.GetStringValueForKey("k", ""), "moved out of its map, and long");
+
+    // A decoded map takes new keys and drops old ones like any other.
+    for (int i = 0; i < 20; ++i) nested->SetProperty("added" + std::to_string(i), ZRValue(i));
+    EXPECT_TRUE(nested->DeleteValueForKey("x"));
+    EXPECT_EQ(nested->count(), 21);
+    EXPECT_EQ(nested->Properties()[0], "name");
+    EXPECT_EQ(nested->GetIntValueForKey("added19", 0), 19);
+    (*maps)[0]->SetProperty("a", ZRValue(std::string("replaced")));
+    EXPECT_EQ((*maps)[0]->GetStringValueForKey("a", ""), "replaced");
+}
+
 TEST(Map, NotJsonOrNotAnObjectGivesEmptyMap) {
     Fixture f;
-    for (const char* text : {"", "{", "not json", "[1,2]", "5", "{\"a\":1,}"}) EXPECT_EQ(f.parse(text).count(), 0) << text;
+    for (const char* text : {"", "{", "not json", "[1,2]", "5", "{\"a\":1,}",
+                             "{\"a\": {\"s\": \"a long string left in an open object\", \"b\": [1, {\"c\":"})
+        EXPECT_EQ(f.parse(text).count(), 0) << text;
     EXPECT_FALSE(ZRJsonDecoder::decode("{\"a\":").has_value());
     EXPECT_TRUE(ZRJsonDecoder::decode("[1]").has_value());
 }

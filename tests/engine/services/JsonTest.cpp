@@ -1,0 +1,85 @@
+// The streaming JSON reader: which entry point each kind of token reaches, what a handler that
+// takes only the basic events still gets, and how a broken text or a stopping handler ends.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/services/Json.h"
+
+namespace {
+
+// Takes only the events every handler must; integers, decimals, keys and strings reach it
+// through the reader's default forwarding.
+struct Basic : eng::JsonHandler {
+    std::vector<std::string> seen;
+    bool null() override { return note("null"); }
+    bool boolean(bool v) override { return note(v ? "true" : "false"); }
+    bool number(std::string_view text) override { return note("n:" + std::string(text)); }
+    bool string(std::string& v) override { return note("s:" + v); }
+    bool startObject() override { return note("{"); }
+    bool key(std::string& name) override { return note("k:" + name); }
+    bool endObject() override { return note("}"); }
+    bool startArray() override { return note("["); }
+    bool endArray() override { return note("]"); }
+    bool note(std::string e) {
+        seen.push_back(std::move(e));
+        return true;
+    }
+};
+
+// Also takes the read numbers and the plain texts.
+struct Typed : Basic {
+    bool integer(int64_t v) override { return note("i:" + std::to_string(v)); }
+    // Notes the text, and whether the value is the double nearest to it.
+    bool decimal(std::string_view text, double v) override {
+        const std::string t(text);
+        return note("d:" + t + (v == std::strtod(t.c_str(), nullptr) ? "" : " (off)"));
+    }
+    bool keyText(std::string_view name) override { return note("kt:" + std::string(name)); }
+    bool stringText(std::string_view v) override { return note("st:" + std::string(v)); }
+};
+
+const char* kText = R"({"a": [5, -12, 2.50, 5e2, 9223372036854775807, 9223372036854775808, 123456789012345678901234],
+                        "long key of more than twenty-two characters": "a string longer than sixteen", "b": null, "t": true})";
+
+TEST(Json, BasicHandlerGetsEveryNumberAsItsText) {
+    Basic h;
+    ASSERT_TRUE(eng::parseJson(kText, h));
+    const std::vector<std::string> expected = {
+        "{", "k:a", "[", "n:5", "n:-12", "n:2.50", "n:5e2", "n:9223372036854775807", "n:9223372036854775808",
+        "n:123456789012345678901234", "]", "k:long key of more than twenty-two characters",
+        "s:a string longer than sixteen", "k:b", "null", "k:t", "true", "}"};
+    EXPECT_EQ(h.seen, expected);
+}
+
+TEST(Json, TypedHandlerGetsReadNumbersAndPlainTexts) {
+    Typed h;
+    ASSERT_TRUE(eng::parseJson(kText, h));
+    const std::vector<std::string> expected = {
+        "{", "kt:a", "[", "i:5", "i:-12", "d:2.50", "d:5e2", "i:9223372036854775807",
+        // beyond the signed range: only the digits can tell, so they come as text
+        "n:9223372036854775808", "d:123456789012345678901234", "]",
+        "kt:long key of more than twenty-two characters", "st:a string longer than sixteen", "kt:b", "null", "kt:t",
+        "true", "}"};
+    EXPECT_EQ(h.seen, expected);
+}
+
+TEST(Json, BrokenTextOrStoppingHandlerFails) {
+    for (const char* text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1e999}", "nul"}) {
+        Basic h;
+        std::string error;
+        EXPECT_FALSE(eng::parseJson(text, h, &error)) << text;
+        EXPECT_FALSE(error.empty()) << text;
+    }
+    struct Stop : Basic {
+        bool number(std::string_view) override { return false; }
+    } stop;
+    std::string error;
+    EXPECT_FALSE(eng::parseJson("[1, 2]", stop, &error));
+    EXPECT_EQ(stop.seen, std::vector<std::string>{"["});
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
