@@ -9,11 +9,6 @@ using fields::Fields;
 
 namespace {
 
-void readModels(const ZRValue* list, eng::Log& log, std::vector<EnemyModelMeta>& out) {
-    out.reserve(fields::listSize(list));
-    fields::forEachMap(list, [&](const ZRMap* model) { out.emplace_back(model, log); });
-}
-
 // Elements without "count" add nothing.
 void readCounts(const ZRValue* list, std::vector<int32_t>& out) {
     out.reserve(fields::listSize(list));
@@ -34,8 +29,8 @@ LevelEnemiesMeta::LevelEnemiesMeta(const ZRMap* map, eng::Log& log) {
     f.readInt("enemiesCount", 1, enemiesCount);
     f.readInt("initialCount", 1, initialCount);
     f.readInt("totalWaves", 1, totalWaves);
-    readModels(f.find("initialMeta"), log, initialMeta);
-    readModels(f.find("wavesMeta"), log, wavesMeta);
+    fields::readRecords(f.find("initialMeta"), log, initialMeta);
+    fields::readRecords(f.find("wavesMeta"), log, wavesMeta);
     if (const ZRValue* list = f.find("waveGenerationCount")) {
         log.debug(fields::Line("waveGenerationCountIList ", fields::listSize(list)));
         readCounts(list, waveGenerationCount);

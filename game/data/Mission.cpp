@@ -20,9 +20,7 @@ Mission::Mission(const ZRMap* map, eng::Log& log) {
     f.readFloat("timeForWaveGeneration", 60.0f, timeForWaveGeneration);
     f.readFloat("timeDecreasingFactor", 10.0f, timeDecreasingFactor);
     f.readPlayerPos(playerPos);
-    const ZRValue* stageList = f.find("Stages");
-    stages.reserve(fields::listSize(stageList));
-    fields::forEachMap(stageList, [&](const ZRMap* stage) { stages.emplace_back(stage, log); });
+    fields::readRecords(f.find("Stages"), log, stages);
 }
 
 }  // namespace yb

@@ -6,9 +6,14 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/math/Math.h"
 #include "game/data/ZRMap.h"
+
+namespace eng {
+class Log;
+}
 
 namespace yb::fields {
 
@@ -92,6 +97,14 @@ void forEachMap(const ZRValue* list, F&& each) {
                 each(static_cast<const ZRMap*>(m ? m->get() : nullptr));
             }
     }
+}
+
+// Appends to `out` a record made from each element of a list value: from the element's map, or
+// from nothing when the element is not one.
+template <class Record>
+void readRecords(const ZRValue* list, eng::Log& log, std::vector<Record>& out) {
+    out.reserve(out.size() + listSize(list));
+    forEachMap(list, [&](const ZRMap* element) { out.emplace_back(element, log); });
 }
 
 // A log line of a fixed text followed by a number, built on the stack: the records write many

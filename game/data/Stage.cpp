@@ -56,9 +56,7 @@ Stage::Stage(const ZRMap* map, eng::Log& log) {
     f.readInt("saveMeCost", 2, saveMeCost);
     readFailedStrings(f, log, levelFailedStrings);
     readBonus(f, log, bonusList);
-    const ZRValue* taskList = f.find("Tasks");
-    tasks.reserve(fields::listSize(taskList));
-    fields::forEachMap(taskList, [&](const ZRMap* task) { tasks.emplace_back(task, log); });
+    fields::readRecords(f.find("Tasks"), log, tasks);
     if (const ZRValue* organiser = f.find("levelOrganiserMeta")) {
         const ZRMapRef* m = organiser->get<ZRMapRef>();
         levelOrganiserMeta.emplace(m ? m->get() : nullptr, log);

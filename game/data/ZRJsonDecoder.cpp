@@ -216,7 +216,12 @@ using Entry = ZRMap::Dictionary::Entry;
 // elements wait on a stack and move into their list when it closes.
 class Builder : public eng::JsonHandler {
 public:
-    explicit Builder(eng::Log* log) : log_(log) {}
+    explicit Builder(eng::Log* log) : log_(log) {
+        // Room for the nesting and list lengths of the game's files, so the stacks seldom grow.
+        open_.reserve(32);
+        regions_.reserve(16);
+        items_.reserve(64);
+    }
     ~Builder() override {
         // A broken text leaves objects open: their entries belong to no map yet.
         for (const Open& o : open_)
