@@ -26,7 +26,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The key of a map entry. Keys of up to 22 characters (every key of the game's files) are kept
+// The key of a map entry. Keys of up to 22 characters (every key of the missions file) are kept
 // inline, so making, copying and comparing one touches no heap.
 class ZRKey {
 public:
