@@ -8,7 +8,6 @@
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <mutex>
 #include <new>
 #include <vector>
 
@@ -72,48 +71,13 @@ struct Chunk {
 
 constexpr size_t kChunk = 64 * 1024;  // below the heap's threshold for mapping pages
 
-// Chunks of released arenas wait here for the next decode. Freeing a whole tree at once lets
-// the heap hand its pages back to the system, and the next decode would then fault every page
-// in again; a few kept chunks avoid that. Shared by all threads, so guarded; never destroyed,
-// as an arena may be released during exit.
-class ChunkCache {
-public:
-    static ChunkCache& get() {
-        static ChunkCache* cache = new ChunkCache;
-        return *cache;
-    }
-    Chunk* take(size_t size) {
-        if (size == kChunk) {
-            std::lock_guard lock(mutex_);
-            if (Chunk* c = free_) {
-                free_ = c->next;
-                --count_;
-                return c;
-            }
-        }
-        auto* c = static_cast<Chunk*>(::operator new(size));
-        c->size = size;
-        return c;
-    }
-    void give(Chunk* c) {
-        if (c->size == kChunk) {
-            std::lock_guard lock(mutex_);
-            if (count_ < kKept) {
-                c->next = free_;
-                free_ = c;
-                ++count_;
-                return;
-            }
-        }
-        ::operator delete(c);
-    }
+Chunk* takeChunk(size_t size) {
+    auto* c = static_cast<Chunk*>(::operator new(size));
+    c->size = size;
+    return c;
+}
 
-private:
-    static constexpr size_t kKept = 24;  // enough for the shipped missions file
-    std::mutex mutex_;
-    Chunk* free_ = nullptr;
-    size_t count_ = 0;
-};
+void giveChunk(Chunk* c) { ::operator delete(c); }
 
 // Memory for the maps and lists of one decoded text. They are carved out of a few large chunks
 // instead of one heap block each; every map and list keeps its own reference count, and the
@@ -121,7 +85,7 @@ private:
 class Arena final : public ZRListPool {
 public:
     static Arena* create() {
-        Chunk* chunk = ChunkCache::get().take(kChunk);
+        Chunk* chunk = takeChunk(kChunk);
         chunk->next = nullptr;
         return new (chunk + 1) Arena(chunk);
     }
@@ -163,7 +127,7 @@ private:
 
     void grow(size_t bytes) {
         const size_t size = std::max(kChunk, bytes + sizeof(Chunk));
-        Chunk* chunk = ChunkCache::get().take(size);
+        Chunk* chunk = takeChunk(size);
         chunk->next = chunks_;
         chunks_ = chunk;
         cur_ = reinterpret_cast<char*>(chunk + 1);
@@ -174,7 +138,7 @@ private:
         Chunk* c = chunks_;  // the arena itself lives in the last chunk of the list
         while (c) {
             Chunk* next = c->next;
-            ChunkCache::get().give(c);
+            giveChunk(c);
             c = next;
         }
     }
