@@ -24,6 +24,8 @@ public:
 
     void setEcho(bool on, LogLevel minLevel = LogLevel::Info) { echo_ = on; echoMin_ = minLevel; }
     void setCapture(bool on) { capture_ = on; }
+    // Whether a line of this level goes anywhere: callers skip building lines nobody keeps.
+    bool wants(LogLevel level) const { return capture_ || (echo_ && level >= echoMin_); }
     const std::vector<Entry>& captured() const { return captured_; }
     // True when some captured line contains `fragment`.
     bool contains(std::string_view fragment) const;

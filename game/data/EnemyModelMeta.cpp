@@ -14,6 +14,7 @@ EnemyModelMeta::EnemyModelMeta(const ZRMap* map, eng::Log& log) {
         log.warning("Mission :: Wave :: EnemyModelMeta :: constructor : enemy map is null");
         return;
     }
+    const bool verbose = log.wants(eng::LogLevel::Debug);  // the float lines cost more than the reading
     log.debug("EnemyModelMeta");
     fields::Fields f(*map);
     f.readText("id", modelMetaId);
@@ -23,13 +24,13 @@ EnemyModelMeta::EnemyModelMeta(const ZRMap* map, eng::Log& log) {
     f.readFloat("damage", 1.0f, damage);
     log.debug("damage");
     f.readFloat("speed", 1.0f, speed);
-    log.debug(fields::Line(":: Float value speed ", speed));
+    if (verbose) log.debug(fields::Line(":: Float value speed ", speed));
     f.readFloat("attackTime", 5.0f, attackTime);
     f.readFloat("hitFactor", 1.0f, hitFactor);
     f.readFloat("fireRate", 2.0f, fireRate);
-    log.debug(fields::Line(":: Float value fireRate ", fireRate));
+    if (verbose) log.debug(fields::Line(":: Float value fireRate ", fireRate));
     f.readFloat("delayTime", 8.0f, delayTime);
-    log.debug(fields::Line(":: Float value delayTime ", delayTime));
+    if (verbose) log.debug(fields::Line(":: Float value delayTime ", delayTime));
 }
 
 }  // namespace yb
