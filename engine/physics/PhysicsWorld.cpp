@@ -81,6 +81,7 @@ void PhysicsWorld::add(Collider& c) {
     ColliderEntry e;
     e.collider = &c;
     colliders_.push_back(e);
+    querySlots_.push_back({&c.gameObject(), &c});
     ++colliderCount_;
     attachmentsDirty_ = sweepStale_ = true;
 }
@@ -88,6 +89,7 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
     if (c.physicsIndex_ < 0) return;
     colliders_[static_cast<size_t>(c.physicsIndex_)].collider = nullptr;
+    querySlots_[static_cast<size_t>(c.physicsIndex_)].collider = nullptr;
     c.physicsIndex_ = -1;
     --colliderCount_;
     needsCompact_ = attachmentsDirty_ = sweepStale_ = true;
@@ -109,6 +111,7 @@ void PhysicsWorld::remove(Rigidbody& b) {
 
 void PhysicsWorld::compact() {
     std::erase_if(colliders_, [](const ColliderEntry& e) { return !e.collider; });
+    std::erase_if(querySlots_, [](const QuerySlot& s) { return !s.collider; });
     for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i].collider->physicsIndex_ = static_cast<int>(i);
     std::erase_if(bodies_, [](const BodyEntry& e) { return !e.body; });
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i].body->physicsIndex_ = static_cast<int>(i);
@@ -130,18 +133,25 @@ void PhysicsWorld::refreshAttachments() {
 }
 
 // ---- Queries ---------------------------------------------------------------------------------------
+// Every registered collider in slot order that the mask and the trigger rule let through, with
+// its shape current. The layer is read from the object first: most colliders stop there.
+template <class Fn>
+void PhysicsWorld::forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) const {
+    for (const QuerySlot& s : querySlots_) {
+        Collider* c = s.collider;
+        if (!c || !mask.contains(s.object->layer()) || (c->isTrigger && !hitTriggers)) continue;
+        if (!c->shapeCurrent()) c->refreshShape();
+        if (!fn(c)) return;
+    }
+}
+
 template <class Fn>
 void PhysicsWorld::forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const {
-    const bool hitTriggers =
-        q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     const Bounds qb = s.bounds();
-    for (const ColliderEntry& e : colliders_) {
-        const Collider* c = e.collider;
-        if (!c || (c->isTrigger && !hitTriggers) || !mask.contains(c->gameObject().layer())) continue;
-        if (!c->shapeCurrent()) c->refreshShape();
-        if (!c->bounds_.intersects(qb) || !geom::touching(s, c->shape_)) continue;
-        if (!fn(e.collider)) return;
-    }
+    forEachQueried(mask, queryHitsTriggers(q), [&](Collider* c) {
+        if (!c->bounds_.intersects(qb) || !geom::touching(s, c->shape_)) return true;
+        return fn(c);
+    });
 }
 
 int PhysicsWorld::overlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, LayerMask mask,
@@ -199,24 +209,20 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     const float len = glm::length(direction);
     if (len <= 0.0f || !(maxDistance >= 0.0f)) return false;
     const Vec3 dir = direction / len;
-    const bool hitTriggers =
-        q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
     float best = maxDistance;
     Vec3 bestNormal{0.0f};
     Collider* bestCollider = nullptr;
-    for (const ColliderEntry& e : colliders_) {
-        const Collider* c = e.collider;
-        if (!c || (c->isTrigger && !hitTriggers) || !mask.contains(c->gameObject().layer())) continue;
-        if (!c->shapeCurrent()) c->refreshShape();
-        if (!rayMayMeet(c->bounds_, origin, dir, best)) continue;
+    forEachQueried(mask, queryHitsTriggers(q), [&](Collider* c) {
+        if (!rayMayMeet(c->bounds_, origin, dir, best)) return true;
         float d;
         Vec3 n;
-        if (!geom::raycast(c->shape_, origin, dir, best, d, n)) continue;
-        if (bestCollider && d >= best) continue;
+        if (!geom::raycast(c->shape_, origin, dir, best, d, n)) return true;
+        if (bestCollider && d >= best) return true;
         best = d;
         bestNormal = n;
-        bestCollider = e.collider;
-    }
+        bestCollider = c;
+        return true;
+    });
     if (!bestCollider) return false;
     if (hit) *hit = {origin + dir * best, bestNormal, best, bestCollider};
     return true;

@@ -21,6 +21,7 @@
 namespace eng {
 
 class Collider;
+class GameObject;
 class Rigidbody;
 
 enum class QueryTriggerInteraction : uint8_t {
@@ -135,6 +136,18 @@ private:
         bool trigger, hasBody;
     };
 
+    // What a query reads first for every collider, side by side in slot order: the object is
+    // kept so that its layer is one load away (it is still read at each query).
+    struct QuerySlot {
+        const GameObject* object = nullptr;
+        Collider* collider = nullptr;  // null once removed
+    };
+
+    bool queryHitsTriggers(QueryTriggerInteraction q) const {
+        return q == QueryTriggerInteraction::Collide || (q == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+    }
+    template <class Fn>
+    void forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) const;
     template <class Fn>
     void forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const;
     bool layersCollide(int a, int b) const { return !((ignore_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u); }
@@ -166,6 +179,7 @@ private:
     Vec3 gravity_{0.0f, Physics::DefaultGravityY, 0.0f};
     uint32_t ignore_[Physics::LayerCount] = {};
     std::vector<ColliderEntry> colliders_;
+    std::vector<QuerySlot> querySlots_;  // one per entry of colliders_
     std::vector<BodyEntry> bodies_;
     size_t colliderCount_ = 0;
     bool needsCompact_ = false;
