@@ -22,6 +22,8 @@ constexpr size_t DirectMovers = 16;
 // How far the centre of a collider's box may stray from where its near solids were gathered
 // before they are gathered again: they are taken within twice that, so rounding loses none.
 constexpr float NearReach = 1.0f;
+// How many slots ahead a query asks for the object it will read.
+constexpr size_t QueryPrefetch = 8;
 
 // Slack for the broadphase's interval tests, so that rounding never drops a pair the exact
 // box test would keep.
@@ -89,7 +91,7 @@ void PhysicsWorld::add(Collider& c) {
 void PhysicsWorld::remove(Collider& c) {
     if (c.physicsIndex_ < 0) return;
     colliders_[static_cast<size_t>(c.physicsIndex_)].collider = nullptr;
-    querySlots_[static_cast<size_t>(c.physicsIndex_)].collider = nullptr;
+    querySlots_[static_cast<size_t>(c.physicsIndex_)] = {};
     c.physicsIndex_ = -1;
     --colliderCount_;
     needsCompact_ = attachmentsDirty_ = sweepStale_ = true;
@@ -137,7 +139,14 @@ void PhysicsWorld::refreshAttachments() {
 // its shape current. The layer is read from the object first: most colliders stop there.
 template <class Fn>
 void PhysicsWorld::forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) const {
-    for (const QuerySlot& s : querySlots_) {
+    const size_t n = querySlots_.size();
+    for (size_t i = 0; i < n; ++i) {
+        // The objects lie scattered on the heap: ask for one a few slots ahead while this one is
+        // tested, so that their loads overlap.
+        if (i + QueryPrefetch < n) {
+            if (const GameObject* ahead = querySlots_[i + QueryPrefetch].object) __builtin_prefetch(&ahead->transform());
+        }
+        const QuerySlot& s = querySlots_[i];
         Collider* c = s.collider;
         if (!c || !mask.contains(s.object->layer()) || (c->isTrigger && !hitTriggers)) continue;
         if (!c->shapeCurrent()) c->refreshShape();

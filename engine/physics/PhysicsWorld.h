@@ -139,8 +139,8 @@ private:
     // What a query reads first for every collider, side by side in slot order: the object is
     // kept so that its layer is one load away (it is still read at each query).
     struct QuerySlot {
-        const GameObject* object = nullptr;
-        Collider* collider = nullptr;  // null once removed
+        const GameObject* object = nullptr;  // both null once removed
+        Collider* collider = nullptr;
     };
 
     bool queryHitsTriggers(QueryTriggerInteraction q) const {

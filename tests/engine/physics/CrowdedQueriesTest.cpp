@@ -1,0 +1,140 @@
+// Queries on a crowded scene, where colliders were moved, resized, relayered, switched off or
+// added since the last step, give exactly what testing every collider in turn gives.
+#include <vector>
+
+#include "PhysicsFixture.h"
+
+using eng::Collider;
+using eng::LayerMask;
+using eng::Quat;
+using eng::Shape;
+using eng::Vec3;
+
+namespace physics_test {
+namespace {
+
+class CrowdedQueriesTest : public PhysicsFixture {
+protected:
+    // Every collider ever made, in the order they joined (the order results come in).
+    std::vector<Collider*> all;
+
+    Collider* add(int i) {
+        auto* go = make("Thing");
+        go->setLayer(i % 4);
+        go->transform().setPosition({static_cast<float>(i % 12) * 1.5f - 9.0f, static_cast<float>(i % 3) * 0.7f,
+                                     static_cast<float>(i / 12) * 1.5f - 6.0f});
+        go->transform().setRotation(eng::math::euler(0, static_cast<float>(i * 17 % 90), 0));
+        Collider* c = nullptr;
+        switch (i % 3) {
+        case 0: {
+            auto* s = go->addComponent<eng::SphereCollider>();
+            s->radius = 0.4f + 0.1f * static_cast<float>(i % 5);
+            c = s;
+            break;
+        }
+        case 1: {
+            auto* b = go->addComponent<eng::BoxCollider>();
+            b->size = {1.0f, 0.5f + 0.2f * static_cast<float>(i % 4), 0.8f};
+            c = b;
+            break;
+        }
+        default: {
+            auto* cap = go->addComponent<eng::CapsuleCollider>();
+            cap->radius = 0.3f;
+            cap->height = 1.8f;
+            c = cap;
+            break;
+        }
+        }
+        c->isTrigger = i % 7 == 0;
+        if (i % 5 == 0) go->addComponent<eng::Rigidbody>()->isKinematic = i % 10 == 0;
+        all.push_back(c);
+        return c;
+    }
+
+    // The reference: each live collider in joining order, tested on its own current shape.
+    std::vector<Collider*> fullOverlap(const Shape& s, LayerMask mask, bool triggers) const {
+        std::vector<Collider*> out;
+        for (Collider* c : all)
+            if (live(c, mask, triggers) && eng::geom::overlap(s, c->worldShape())) out.push_back(c);
+        return out;
+    }
+    bool fullRaycast(const Vec3& o, const Vec3& dir, float maxDistance, LayerMask mask, eng::RaycastHit& hit) const {
+        bool any = false;
+        for (Collider* c : all) {
+            float d;
+            Vec3 n;
+            if (!live(c, mask, true) || !eng::geom::raycast(c->worldShape(), o, dir, maxDistance, d, n)) continue;
+            if (any && d >= hit.distance) continue;  // the first in order keeps a tie
+            any = true;
+            hit = {o + dir * d, n, d, c};
+        }
+        return any;
+    }
+    static bool live(const Collider* c, LayerMask mask, bool triggers) {
+        return c->isEnabled() && c->gameObject().activeInHierarchy() && mask.contains(c->gameObject().layer()) &&
+               (triggers || !c->isTrigger);
+    }
+};
+
+TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAfterChangesSinceTheStep) {
+    for (int i = 0; i < 120; ++i) add(i);
+    // Two like colliders on the same spot, so that rays meet both at the same distance.
+    add(0);
+    add(0);
+    frames(2);
+
+    for (size_t i = 0; i < 120; i += 5) all[i]->transform().translate({0.35f, 0.0f, -0.2f});  // a little
+    all[13]->transform().setPosition({30.0f, 0.0f, 0.0f});  // far from where it was
+    all[14]->transform().setPosition({-9.0f, 0.2f, -6.0f});  // onto the first ones
+    static_cast<eng::SphereCollider*>(all[21])->radius = 3.0f;
+    static_cast<eng::BoxCollider*>(all[22])->size = {6.0f, 1.0f, 6.0f};
+    all[23]->center = {0.0f, 2.0f, 0.0f};
+    all[24]->transform().setRotation(eng::math::euler(90, 0, 0));
+    all[25]->gameObject().setLayer(9);
+    all[26]->isTrigger = true;
+    all[27]->setEnabled(false);
+    all[28]->gameObject().setActive(false);
+    add(200);  // joined since the step
+
+    const LayerMask masks[] = {LayerMask(~0u), LayerMask(0b0101u), LayerMask(1u << 9), LayerMask(0u)};
+    std::vector<Collider*> got;
+    for (const LayerMask mask : masks) {
+        for (const bool triggers : {true, false}) {
+            physics().queriesHitTriggers = triggers;
+            for (float x = -12.0f; x <= 32.0f; x += 2.75f) {
+                for (float z = -8.0f; z <= 14.0f; z += 3.5f) {
+                    const Vec3 c{x, 0.5f, z};
+                    physics().overlapSphere(c, 1.3f, mask, got);
+                    EXPECT_EQ(got, fullOverlap(Shape::sphere(c, 1.3f), mask, triggers)) << x << ' ' << z;
+                    EXPECT_EQ(physics().checkSphere(c, 1.3f, mask), !got.empty());
+                    const Quat r = eng::math::euler(0, x * 7.0f, 0);
+                    physics().overlapBox(c, {1.0f, 0.4f, 2.0f}, r, mask, got);
+                    EXPECT_EQ(got, fullOverlap(Shape::box(c, {1.0f, 0.4f, 2.0f}, r), mask, triggers));
+                    EXPECT_EQ(physics().checkBox(c, {1.0f, 0.4f, 2.0f}, r, mask), !got.empty());
+                    const Vec3 p1 = c + Vec3(2.0f, 1.0f, -1.0f);
+                    physics().overlapCapsule(c, p1, 0.5f, mask, got);
+                    EXPECT_EQ(got, fullOverlap(Shape::capsule(c, p1, 0.5f), mask, triggers));
+                    EXPECT_EQ(physics().checkCapsule(c, p1, 0.5f, mask), !got.empty());
+                }
+            }
+        }
+        physics().queriesHitTriggers = true;
+        for (float z = -7.0f; z <= 12.0f; z += 0.5f) {
+            for (const Vec3 dir : {Vec3(1.0f, 0.0f, 0.0f), Vec3(1.0f, -0.05f, 0.3f), Vec3(-1.0f, 0.0f, 0.0f)}) {
+                const Vec3 o = dir.x > 0.0f ? Vec3(-14.0f, 0.2f, z) : Vec3(34.0f, 0.2f, z);
+                eng::RaycastHit want, hit;
+                const bool expected = fullRaycast(o, glm::normalize(dir), 60.0f, mask, want);
+                ASSERT_EQ(physics().raycast(o, dir, 60.0f, mask, &hit), expected) << z;
+                if (!expected) continue;
+                EXPECT_EQ(hit.collider, want.collider) << z;
+                EXPECT_EQ(hit.distance, want.distance);
+                EXPECT_EQ(hit.point, want.point);
+                EXPECT_EQ(hit.normal, want.normal);
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace physics_test
