@@ -28,7 +28,6 @@ double secondsSince(Clock::time_point t0) { return std::chrono::duration<double>
 enum Phase { Build, Loading, Fight, End, PhaseCount };
 
 Phase phaseOf(eng::World& world, const app::FightWatch& watch) {
-    if (world.time().frameCount() == 0) return Build;
     if (!watch.outcome().empty()) return End;
     auto* scene = world.findObjectOfType<yb::GameSceneController>();
     return scene && scene->isGameStarted ? Fight : Loading;

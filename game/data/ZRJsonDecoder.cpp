@@ -71,13 +71,12 @@ struct Chunk {
 
 constexpr size_t kChunk = 64 * 1024;  // below the heap's threshold for mapping pages
 
-Chunk* takeChunk(size_t size) {
+Chunk* newChunk(size_t size, Chunk* next) {
     auto* c = static_cast<Chunk*>(::operator new(size));
+    c->next = next;
     c->size = size;
     return c;
 }
-
-void giveChunk(Chunk* c) { ::operator delete(c); }
 
 // Memory for the maps and lists of one decoded text. They are carved out of a few large chunks
 // instead of one heap block each; every map and list keeps its own reference count, and the
@@ -85,8 +84,7 @@ void giveChunk(Chunk* c) { ::operator delete(c); }
 class Arena final : public ZRListPool {
 public:
     static Arena* create() {
-        Chunk* chunk = takeChunk(kChunk);
-        chunk->next = nullptr;
+        Chunk* chunk = newChunk(kChunk, nullptr);
         return new (chunk + 1) Arena(chunk);
     }
 
@@ -127,8 +125,7 @@ private:
 
     void grow(size_t bytes) {
         const size_t size = std::max(kChunk, bytes + sizeof(Chunk));
-        Chunk* chunk = takeChunk(size);
-        chunk->next = chunks_;
+        Chunk* chunk = newChunk(size, chunks_);
         chunks_ = chunk;
         cur_ = reinterpret_cast<char*>(chunk + 1);
         end_ = reinterpret_cast<char*>(chunk) + size;
@@ -138,7 +135,7 @@ private:
         Chunk* c = chunks_;  // the arena itself lives in the last chunk of the list
         while (c) {
             Chunk* next = c->next;
-            giveChunk(c);
+            ::operator delete(c);
             c = next;
         }
     }
