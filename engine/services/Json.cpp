@@ -1,16 +1,137 @@
 #include "engine/services/Json.h"
 
 #include <charconv>
-#include <limits>
-#include <map>
 #include <string>
-#include <vector>
 
-#include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 namespace eng {
 
+namespace sj = simdjson::ondemand;
+
 namespace {
+
+// Deeper nesting than this is refused rather than walked: texts may come from a download.
+constexpr int kMaxDepth = 1024;
+
+// Walks simdjson's on-demand view of a text in document order and hands each token to the
+// handler. Numbers are typed from their own text: digits alone are integers, anything else
+// (a fraction or an exponent) is a decimal along with the double nearest to it.
+class Walk {
+public:
+    Walk(JsonHandler& h, std::string* error) : h_(h), error_(error) {}
+
+    bool root(sj::document& doc) {
+        sj::json_type type;
+        if (!check(doc.type().get(type))) return false;
+        if (type == sj::json_type::object || type == sj::json_type::array) {
+            sj::value v;
+            if (!check(doc.get_value().get(v)) || !value(v, 1)) return false;
+        } else if (!scalar(doc, type)) {
+            return false;
+        }
+        // Past the end of the document there is nowhere left to be.
+        const char* rest = nullptr;
+        if (doc.current_location().get(rest) == simdjson::SUCCESS) return fail("text after the end of the document");
+        return true;
+    }
+
+private:
+    bool value(sj::value& v, int depth) {
+        sj::json_type type;
+        if (!check(v.type().get(type))) return false;
+        if (type == sj::json_type::object) return object(v, depth);
+        if (type == sj::json_type::array) return array(v, depth);
+        return scalar(v, type);
+    }
+
+    bool object(sj::value& v, int depth) {
+        if (depth > kMaxDepth) return fail("nested too deeply");
+        sj::object obj;
+        if (!check(v.get_object().get(obj))) return false;
+        if (!handler(h_.startObject())) return false;
+        for (auto entry : obj) {
+            sj::field field;
+            std::string_view name;
+            if (!check(std::move(entry).get(field)) || !check(field.unescaped_key().get(name))) return false;
+            if (!handler(h_.keyText(name)) || !value(field.value(), depth + 1)) return false;
+        }
+        return handler(h_.endObject());
+    }
+
+    bool array(sj::value& v, int depth) {
+        if (depth > kMaxDepth) return fail("nested too deeply");
+        sj::array arr;
+        if (!check(v.get_array().get(arr))) return false;
+        if (!handler(h_.startArray())) return false;
+        for (auto entry : arr) {
+            sj::value item;
+            if (!check(std::move(entry).get(item)) || !value(item, depth + 1)) return false;
+        }
+        return handler(h_.endArray());
+    }
+
+    // Works for a value inside a document and for a document that is a single scalar.
+    template <class V>
+    bool scalar(V& v, sj::json_type type) {
+        switch (type) {
+            case sj::json_type::string: {
+                std::string_view text;
+                return check(v.get_string().get(text)) && handler(h_.stringText(text));
+            }
+            case sj::json_type::number: return number(v);
+            case sj::json_type::boolean: {
+                bool b = false;
+                return check(v.get_bool().get(b)) && handler(h_.boolean(b));
+            }
+            case sj::json_type::null: {
+                bool isNull = false;
+                if (!check(v.is_null().get(isNull))) return false;
+                return isNull ? handler(h_.null()) : fail("not a JSON value");
+            }
+            default: return fail("not a JSON value");
+        }
+    }
+
+    template <class V>
+    bool number(V& v) {
+        std::string_view text;
+        if (!rawToken(v, text)) return false;
+        while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+        if (text.find_first_of(".eE") == std::string_view::npos) {
+            int64_t i = 0;
+            if (v.get_int64().get(i) == simdjson::SUCCESS) return handler(h_.integer(i));
+            // Digits past the signed range: only the digits can say what it is.
+            uint64_t u = 0;
+            if (v.get_uint64().get(u) == simdjson::SUCCESS) return handler(h_.number(text));
+        }
+        double d = 0;
+        if (!check(v.get_double().get(d))) return false;
+        return handler(h_.decimal(text, d));
+    }
+
+    // A value's token is always there; a document's may be an error.
+    bool rawToken(sj::value& v, std::string_view& text) {
+        text = v.raw_json_token();
+        return true;
+    }
+    bool rawToken(sj::document& doc, std::string_view& text) { return check(doc.raw_json_token().get(text)); }
+
+    static bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+    bool check(simdjson::error_code code) {
+        if (code == simdjson::SUCCESS) return true;
+        return fail(simdjson::error_message(code));
+    }
+    bool handler(bool ok) { return ok || fail("the JSON reader stopped"); }
+    bool fail(const char* why) {
+        if (error_ && error_->empty()) *error_ = why;
+        return false;
+    }
+
+    JsonHandler& h_;
+    std::string* error_;
+};
 
 template <class N>
 bool numberText(JsonHandler& h, N v) {
@@ -19,116 +140,6 @@ bool numberText(JsonHandler& h, N v) {
     if (ec != std::errc()) return false;
     return h.number(std::string_view(buf, static_cast<size_t>(end - buf)));
 }
-
-// The reader's text buffer for keys, strings and numbers. The lexer appends every character of
-// them one by one; this buffer's append is a bound check and a store (no terminator kept up
-// to date, no short-string branch), which makes the whole pass measurably faster. The members
-// past those the JSON lexer uses exist only so that nlohmann's binary readers compile.
-class TokenText {
-public:
-    using value_type = char;
-    using size_type = size_t;
-    using iterator = char*;
-    using const_iterator = const char*;
-
-    TokenText() = default;
-    TokenText(const char* text) { append(text, text + std::char_traits<char>::length(text)); }
-    TokenText(const std::string& text) { append(text.begin(), text.end()); }
-    TokenText(size_t n, char c) {
-        while (n--) push_back(c);
-    }
-    TokenText(const TokenText& other) { append(other.begin(), other.end()); }
-    TokenText& operator=(const TokenText& other) {
-        if (this != &other) {
-            clear();
-            append(other.begin(), other.end());
-        }
-        return *this;
-    }
-    ~TokenText() { delete[] data_; }
-
-    void push_back(char c) {
-        if (size_ + 1 >= capacity_) grow();
-        data_[size_++] = c;
-    }
-    template <class It>
-    void append(It first, It last) {
-        for (; first != last; ++first) push_back(*first);
-    }
-    void append(const TokenText& other) { append(other.begin(), other.end()); }
-    void clear() { size_ = 0; }
-    // Terminated on demand: the lexer hands numbers to the C library as text.
-    char* data() {
-        if (!data_) grow();
-        data_[size_] = '\0';
-        return data_;
-    }
-    const char* data() const { return const_cast<TokenText*>(this)->data(); }
-    const char* c_str() const { return data(); }
-    size_t size() const { return size_; }
-    bool empty() const { return size_ == 0; }
-    const char* begin() const { return data_; }
-    const char* end() const { return data_ + size_; }
-    std::string_view view() const { return {data_, size_}; }
-    operator std::string_view() const { return view(); }
-    bool operator==(const TokenText& other) const { return view() == other.view(); }
-    bool operator<(const TokenText& other) const { return view() < other.view(); }
-
-private:
-    void grow() {
-        const size_t capacity = capacity_ ? capacity_ * 2 : 64;
-        char* fresh = new char[capacity];
-        if (size_) std::char_traits<char>::copy(fresh, data_, size_);
-        delete[] data_;
-        data_ = fresh;
-        capacity_ = capacity;
-    }
-
-    char* data_ = nullptr;
-    size_t size_ = 0;
-    size_t capacity_ = 0;
-};
-
-using Json = nlohmann::basic_json<std::map, std::vector, TokenText>;
-
-// Adapts nlohmann's SAX events to JsonHandler. nlohmann hands numbers over already parsed:
-// integers go to integer(), the others to decimal() along with their source text.
-class SaxBridge {
-public:
-    using json = Json;
-    using number_integer_t = json::number_integer_t;
-    using number_unsigned_t = json::number_unsigned_t;
-    using number_float_t = json::number_float_t;
-    using string_t = json::string_t;
-    using binary_t = json::binary_t;
-
-    SaxBridge(JsonHandler& h, std::string* error) : h_(h), error_(error) {}
-
-    bool null() { return h_.null(); }
-    bool boolean(bool v) { return h_.boolean(v); }
-    bool number_integer(number_integer_t v) { return h_.integer(v); }
-    bool number_unsigned(number_unsigned_t v) {
-        // Above the signed range only digits can say what it is: the handler gets the text.
-        if (v > static_cast<number_unsigned_t>(std::numeric_limits<int64_t>::max())) return numberText(h_, v);
-        return h_.integer(static_cast<int64_t>(v));
-    }
-    bool number_float(number_float_t v, const string_t& text) { return h_.decimal(text, v); }
-    bool string(string_t& v) { return h_.stringText(v.view()); }
-    bool binary(binary_t&) { return false; }
-    bool start_object(std::size_t) { return h_.startObject(); }
-    bool key(string_t& k) { return h_.keyText(k.view()); }
-    bool end_object() { return h_.endObject(); }
-    bool start_array(std::size_t) { return h_.startArray(); }
-    bool end_array() { return h_.endArray(); }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) {
-        if (error_) *error_ = ex.what();
-        return false;
-    }
-
-private:
-    JsonHandler& h_;
-    std::string* error_;
-};
 
 }  // namespace
 
@@ -146,18 +157,17 @@ bool JsonHandler::stringText(std::string_view value) {
     return string(s);
 }
 
-// The whole reader is inlined into this one function: the lexer's per-character steps then run
-// without calls, which makes the pass over a large text about an eighth faster. It makes this
-// file slow to compile, so debug and sanitizer builds go without.
-#if defined(__GNUC__) && defined(__OPTIMIZE__) && !defined(__SANITIZE_ADDRESS__)
-__attribute__((flatten))
-#endif
 bool parseJson(std::string_view text, JsonHandler& handler, std::string* error) {
-    SaxBridge bridge(handler, error);
-    const char* first = text.data();
-    bool ok = Json::sax_parse(first, first + text.size(), &bridge, nlohmann::json::input_format_t::json, true);
-    if (!ok && error && error->empty()) *error = "the JSON reader stopped";
-    return ok;
+    // The reader looks a little past the end of its text, so it gets a padded copy.
+    const simdjson::padded_string padded(text);
+    sj::parser parser;
+    sj::document doc;
+    Walk walk(handler, error);
+    if (auto code = parser.iterate(padded).get(doc); code != simdjson::SUCCESS) {
+        if (error) *error = simdjson::error_message(code);
+        return false;
+    }
+    return walk.root(doc);
 }
 
 }  // namespace eng

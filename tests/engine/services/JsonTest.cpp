@@ -66,12 +66,30 @@ TEST(Json, TypedHandlerGetsReadNumbersAndPlainTexts) {
     EXPECT_EQ(h.seen, expected);
 }
 
+TEST(Json, LoneValuesAndSpacingRead) {
+    const std::pair<const char*, std::vector<std::string>> cases[] = {
+        {" 5 ", {"i:5"}},
+        {"\"x\\n\"", {"st:x\n"}},
+        {"true", {"true"}},
+        {"null", {"null"}},
+        {"[1e-999, -0.0]", {"[", "d:1e-999", "d:-0.0", "]"}},
+        {"\n{ }\n", {"{", "}"}},
+    };
+    for (const auto& [text, expected] : cases) {
+        Typed h;
+        EXPECT_TRUE(eng::parseJson(text, h)) << text;
+        EXPECT_EQ(h.seen, expected) << text;
+    }
+}
+
 TEST(Json, BrokenTextOrStoppingHandlerFails) {
-    for (const char* text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1e999}", "nul"}) {
+    const std::string deep = std::string(2000, '[') + std::string(2000, ']');
+    for (std::string text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1e999}", "nul", "[tru]", "[01]", "[1.]", "[-]",
+                             "[\"a\tb\"]", "[1]]", "{\"a\":1} x", "\"x\" 1", "5 6", deep.c_str()}) {
         Basic h;
         std::string error;
-        EXPECT_FALSE(eng::parseJson(text, h, &error)) << text;
-        EXPECT_FALSE(error.empty()) << text;
+        EXPECT_FALSE(eng::parseJson(text, h, &error)) << text.substr(0, 20);
+        EXPECT_FALSE(error.empty()) << text.substr(0, 20);
     }
     struct Stop : Basic {
         bool number(std::string_view) override { return false; }
