@@ -12,7 +12,7 @@ void Component::setEnabled(bool on) {
     if (enabled_ == on) return;
     enabled_ = on;
     World& w = world();
-    w.markListsDirty();
+    w.queueListChange(*this);
     if (!awoken_ || !owner_->activeInHierarchy()) return;
     if (on) w.activateComponent(*this);
     else w.deactivateComponent(*this);

@@ -118,7 +118,9 @@ private:
     bool startQueued_ = false;    // waiting in the World's start list
     bool enabledCalled_ = false;  // onEnable delivered and onDisable not yet
     bool destroyedCalled_ = false;
+    bool listQueued_ = false;  // waiting for the World to place it in its per-frame lists
     uint8_t skip_ = 0;
+    uint64_t order_ = 0;  // creation order in its World: the order of the per-frame lists
 };
 
 }  // namespace eng

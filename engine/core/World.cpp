@@ -61,7 +61,7 @@ void World::tick(float realDt) {
             Component* c = fixedList_[i];
             if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
             c->fixedUpdate();
-            if (c->skip_ & Component::SkipFixed) listsDirty_ = true;
+            if (c->skip_ & Component::SkipFixed) queueListChange(*c);
         }
         resumeRoutines(WaitKind::PhysicsStep);
         for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(time_.fixedDeltaTime_);
@@ -75,7 +75,7 @@ void World::tick(float realDt) {
         Component* c = updateList_[i];
         if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
         c->update();
-        if (c->skip_ & Component::SkipUpdate) listsDirty_ = true;
+        if (c->skip_ & Component::SkipUpdate) queueListChange(*c);
     }
     runInvocations();
     resumeRoutines(WaitKind::NextFrame);
@@ -86,7 +86,7 @@ void World::tick(float realDt) {
         Component* c = lateList_[i];
         if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
         c->lateUpdate();
-        if (c->skip_ & Component::SkipLate) listsDirty_ = true;
+        if (c->skip_ & Component::SkipLate) queueListChange(*c);
     }
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdates();
 
@@ -260,10 +260,10 @@ void World::attachComponent(GameObject& go, Component& c) {
     c.owner_ = &go;
     allocSlot(&c);
     components_.push_back(&c);
+    c.order_ = nextOrder_++;
     addToTypeQueries(c);
     c.registerCalls();
     queueStart(c);
-    listsDirty_ = true;
     if (batchDepth_ > 0) pendingAwake_.push_back({&c, c.handle_});
     else if (go.activeInHierarchy_) activateComponent(c);
 }
@@ -288,7 +288,7 @@ void World::activateComponent(Component& c) {
     }
     if (c.enabled_ && !c.enabledCalled_ && c.owner_->activeInHierarchy_ && !c.destroyedCalled_) {
         c.enabledCalled_ = true;
-        listsDirty_ = true;
+        queueListChange(c);
         queueStart(c);
         c.onEnable();
     }
@@ -303,7 +303,7 @@ void World::queueStart(Component& c) {
 void World::deactivateComponent(Component& c) {
     if (!c.enabledCalled_) return;
     c.enabledCalled_ = false;
-    listsDirty_ = true;
+    queueListChange(c);
     c.onDisable();
 }
 
@@ -344,16 +344,28 @@ void World::onReparented(GameObject& go) {
 }
 
 void World::rebuildLists() {
-    updateList_.clear();
-    fixedList_.clear();
-    lateList_.clear();
-    for (Component* c : components_) {
-        if (c->destroying_ || !c->enabledCalled_) continue;
-        if (!(c->skip_ & Component::SkipUpdate)) updateList_.push_back(c);
-        if (!(c->skip_ & Component::SkipFixed)) fixedList_.push_back(c);
-        if (!(c->skip_ & Component::SkipLate)) lateList_.push_back(c);
+    // Each changed component leaves the lists it no longer belongs to and joins, at its place in
+    // creation order, those it now does: the same lists a walk over every component would give.
+    const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+    const auto place = [&](std::vector<Component*>& list, Component* c, bool wanted) {
+        auto it = std::lower_bound(list.begin(), list.end(), c, byOrder);
+        const bool there = it != list.end() && *it == c;
+        if (wanted && !there) list.insert(it, c);
+        else if (!wanted && there) list.erase(it);
+    };
+    for (Component* c : listChanges_) {
+        c->listQueued_ = false;
+        const bool live = !c->destroying_ && c->enabledCalled_;
+        place(updateList_, c, live && !(c->skip_ & Component::SkipUpdate));
+        place(fixedList_, c, live && !(c->skip_ & Component::SkipFixed));
+        place(lateList_, c, live && !(c->skip_ & Component::SkipLate));
     }
+    listChanges_.clear();
     listsDirty_ = false;
+}
+
+void World::forgetInLists(Component* c) {
+    for (auto* list : {&updateList_, &fixedList_, &lateList_, &listChanges_}) std::erase(*list, c);
 }
 
 void World::runStarts() {
@@ -579,10 +591,11 @@ void World::processDestroys() {
         }
     }
     if (!removedAny) return;
-    std::erase_if(components_, [this](Component* c) { return resolve(c->handle_) != c; });
+    const auto gone = [this](Component* c) { return resolve(c->handle_) != c; };
+    std::erase_if(components_, gone);
+    for (auto* list : {&updateList_, &fixedList_, &lateList_, &listChanges_}) std::erase_if(*list, gone);
     pruneTypeQueries();
     std::erase_if(objects_, [this](const std::unique_ptr<GameObject>& g) { return resolve(g->handle_) != g.get(); });
-    listsDirty_ = true;
 }
 
 void World::destroyNow(GameObject& go) {
@@ -643,6 +656,7 @@ void World::destroyComponentNow(Component& c) {
     }
     freeSlot(c.handle_);
     std::erase(components_, &c);
+    forgetInLists(&c);
     forgetInTypeQueries(&c);
     auto& list = c.owner_->components_;
     auto it = std::find_if(list.begin(), list.end(), [&](const std::unique_ptr<Component>& p) { return p.get() == &c; });

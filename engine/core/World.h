@@ -243,8 +243,15 @@ private:
     void setSceneOfTree(Transform& t, uint32_t sceneId);
     void setParkedOfTree(Transform& t, bool parked);
     void flushPendingAwake();
-    void markListsDirty() { listsDirty_ = true; }
+    // The per-frame lists change only between passes: a changed component waits here until then.
+    void queueListChange(Component& c) {
+        listsDirty_ = true;
+        if (c.listQueued_) return;
+        c.listQueued_ = true;
+        listChanges_.push_back(&c);
+    }
     void rebuildLists();
+    void forgetInLists(Component* c);
     void queueStart(Component& c);  // start() at the next start pass, once active and enabled
     void runStarts();
 
@@ -295,7 +302,9 @@ private:
     mutable std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>> castOffsets_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingStart_;
-    std::vector<Component*> updateList_, fixedList_, lateList_;
+    std::vector<Component*> updateList_, fixedList_, lateList_;  // in creation order
+    std::vector<Component*> listChanges_;
+    uint64_t nextOrder_ = 0;
     bool listsDirty_ = true;
     int batchDepth_ = 0;
     uint32_t buildSceneId_ = 0;

@@ -142,6 +142,36 @@ TEST_F(Lifecycle, DisablingComponentCallsOnDisableAndStopsUpdates) {
     EXPECT_FALSE(r->isActiveAndEnabled());
 }
 
+// Updates run in creation order however components come and go: one disabled and enabled
+// again, an object switched off and on, one destroyed, one added later, one that takes no
+// updates in between.
+TEST_F(Lifecycle, UpdatesKeepCreationOrderThroughChanges) {
+    Recorder* r[5];
+    GameObject* go[5];
+    for (int i = 0; i < 5; ++i) {
+        go[i] = make(std::to_string(i).c_str());
+        if (i == 2) go[i]->addComponent<Plain>();
+        r[i] = add(go[i], std::to_string(i));
+    }
+    frames(1);
+    r[3]->setEnabled(false);
+    go[1]->setActive(false);
+    frames(1);
+    r[1]->setEnabled(false);
+    go[1]->setActive(true);
+    r[3]->setEnabled(true);
+    r[1]->setEnabled(true);
+    world().destroy(go[2]);
+    frames(1);
+    add(go[0], "0b");
+    log.clear();
+    frames(1, 0.02f);
+    const std::vector<std::string> expected = {"0b:start", "0:fixed", "1:fixed", "3:fixed", "4:fixed", "0b:fixed",
+                                               "0:update", "1:update", "3:update", "4:update", "0b:update",
+                                               "0:late",   "1:late",   "3:late",   "4:late",   "0b:late"};
+    EXPECT_EQ(log, expected);
+}
+
 TEST_F(Lifecycle, FindByTypeNameAndTagSeesActiveObjectsOnly) {
     auto* a = make("a");
     a->setTag("Player");
