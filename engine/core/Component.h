@@ -121,6 +121,7 @@ private:
     bool listQueued_ = false;  // waiting for the World to place it in its per-frame lists
     uint8_t skip_ = 0;
     uint64_t order_ = 0;  // creation order in its World: the order of the per-frame lists
+    std::vector<ptrdiff_t>* typeOffsets_ = nullptr;  // its concrete type's offsets to queried types
 };
 
 }  // namespace eng

@@ -186,7 +186,7 @@ const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cas
     const size_t index = typeQueries_.size() - 1;
     TypeQuery& q = *typeQueries_.back();
     for (Component* c : components_) {
-        const ptrdiff_t offset = castOffset(*c, castOffsets_[&typeid(*c)], index);
+        const ptrdiff_t offset = castOffset(*c, index);
         if (offset != NotCastable) q.found.emplace_back(c, reinterpret_cast<char*>(c) + offset);
     }
     return q;
@@ -194,7 +194,9 @@ const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cas
 
 // Components of one concrete type convert to a queried type at one fixed offset (there is no
 // virtual inheritance among components), so each pair is cast once and remembered.
-ptrdiff_t World::castOffset(Component& c, std::vector<ptrdiff_t>& offsets, size_t query) const {
+ptrdiff_t World::castOffset(Component& c, size_t query) const {
+    if (!c.typeOffsets_) c.typeOffsets_ = &castOffsets_[&typeid(c)];  // map nodes stay put
+    std::vector<ptrdiff_t>& offsets = *c.typeOffsets_;
     while (offsets.size() <= query) {
         void* t = typeQueries_[offsets.size()]->cast(&c);
         offsets.push_back(t ? static_cast<char*>(t) - reinterpret_cast<char*>(&c) : NotCastable);
@@ -204,9 +206,8 @@ ptrdiff_t World::castOffset(Component& c, std::vector<ptrdiff_t>& offsets, size_
 
 void World::addToTypeQueries(Component& c) {
     if (typeQueries_.empty()) return;
-    std::vector<ptrdiff_t>& offsets = castOffsets_[&typeid(c)];
     for (size_t i = 0; i < typeQueries_.size(); ++i) {
-        const ptrdiff_t offset = castOffset(c, offsets, i);
+        const ptrdiff_t offset = castOffset(c, i);
         if (offset != NotCastable) typeQueries_[i]->found.emplace_back(&c, reinterpret_cast<char*>(&c) + offset);
     }
 }

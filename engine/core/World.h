@@ -223,7 +223,7 @@ private:
     }
     const TypeQuery& typeQuery(const std::type_info& type, void* (*cast)(Component*)) const;
     void addToTypeQueries(Component& c);
-    ptrdiff_t castOffset(Component& c, std::vector<ptrdiff_t>& offsets, size_t query) const;
+    ptrdiff_t castOffset(Component& c, size_t query) const;
     static constexpr ptrdiff_t NotCastable = PTRDIFF_MIN;
     void forgetInTypeQueries(const Component* c);
     void pruneTypeQueries();
