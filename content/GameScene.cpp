@@ -66,8 +66,9 @@ void buildGameScene(eng::World& world) {
         buildArenaShell(world, layout, layout.look(mission), true);
     }
     buildServices(world);
-    buildWaveSystems(world);
-    buildPlayerSpawnPoint(world);
+    const WavesTable waves = loadWaves(world);
+    buildWaveSystems(world, waves);
+    buildPlayerSpawnPoint(world, waves);
     buildFightUI(world);
     prepareFightEffects(world);
 }

@@ -110,28 +110,57 @@ eng::GameObject* placeEnemy(eng::World& world, eng::GameObject& parent, const Wa
     return go;
 }
 
+// Fills each wave's enemy list with its enemies, inactive at their spawn positions.
+void placeEnemies(eng::World& world, EnemyWaveSystem& waves, const std::vector<std::vector<WaveEnemySpec>>& enemies,
+                  float health, float damage) {
+    eng::World::BuildBatch batch(world);
+    for (size_t i = 0; i < enemies.size() && i < waves.EnemyWaves.size(); ++i)
+        for (const WaveEnemySpec& e : enemies[i])
+            if (eng::GameObject* enemy = placeEnemy(world, waves.gameObject(), e, health, damage))
+                waves.EnemyWaves[i].EnemyList.push_back(enemy);
+}
+
 EnemyWaveSystem* buildStage(eng::World& world, eng::GameObject& parent, const StageWavesSpec& s, const WavesTable& t,
-                            int mission) {
+                            int mission, bool selected) {
     eng::GameObject* go = world.createObject("Stage " + std::to_string(s.stage), &parent);
+    // Ahead of the wave system, so that its enemies are there when the wave system wakes.
+    StageEnemies* later = selected ? nullptr : go->addComponent<StageEnemies>();
     auto* waves = go->addComponent<EnemyWaveSystem>();
     waves->MaxAttackers = s.MaxAttackers;
     waves->activateSlowMotionOnLastHit = s.activateSlowMotionOnLastHit;
     waves->effectDuration = s.effectDuration;
     const float health = s.healthScale * missionScale(t.missionHealthScale, mission);
     const float damage = s.damageScale * missionScale(t.missionDamageScale, mission);
+    std::vector<std::vector<WaveEnemySpec>> enemies;
     for (const WaveSpec& spec : s.waves) {
         EnemyWave wave;
         wave.WaveName = spec.WaveName;
         wave.AreaCollider = buildGate(world, *go, spec, t);
-        for (const WaveEnemySpec& e : spec.enemies)
-            if (eng::GameObject* enemy = placeEnemy(world, *go, e, health, damage)) wave.EnemyList.push_back(enemy);
         waves->EnemyWaves.push_back(wave);
+        enemies.push_back(spec.enemies);
+    }
+    if (later) {
+        later->waves = waves;
+        later->enemies = std::move(enemies);
+        later->health = health;
+        later->damage = damage;
+    } else {
+        placeEnemies(world, *waves, enemies, health, damage);
     }
     go->setActive(false);
     return waves;
 }
 
 }  // namespace
+
+void StageEnemies::awake() { fill(); }
+
+void StageEnemies::fill() {
+    EnemyWaveSystem* target = waves.get();
+    if (filled || !target) return;
+    filled = true;
+    placeEnemies(world(), *target, enemies, health, damage);
+}
 
 WavesTable loadWaves(eng::World& world) {
     WavesTable t;
@@ -153,19 +182,27 @@ WavesTable loadWaves(eng::World& world) {
 }
 
 EnemyWaveSystemManager& buildWaveSystems(eng::World& world, eng::GameObject* parent) {
+    return buildWaveSystems(world, loadWaves(world), parent);
+}
+
+EnemyWaveSystemManager& buildWaveSystems(eng::World& world, const WavesTable& table, eng::GameObject* parent) {
     eng::World::BuildBatch batch(world);
-    const WavesTable table = loadWaves(world);
     GameController* hub = GameController::existing(world);
     const int mission = hub ? hub->SelectedMission : 1;
+    const int level = hub ? hub->SelectedLevel : 1;
     eng::GameObject* root = world.createObject("EnemyWaveSystems", parent);
     auto* manager = root->addComponent<EnemyWaveSystemManager>();
-    for (const StageWavesSpec& s : table.stages) manager->levelEnemyWaveSystem.push_back(buildStage(world, *root, s, table, mission));
+    for (const StageWavesSpec& s : table.stages)
+        manager->levelEnemyWaveSystem.push_back(buildStage(world, *root, s, table, mission, s.stage == level));
     return *manager;
 }
 
 PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, eng::GameObject* parent) {
+    return buildPlayerSpawnPoint(world, loadWaves(world), parent);
+}
+
+PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, const WavesTable& table, eng::GameObject* parent) {
     eng::World::BuildBatch batch(world);
-    const WavesTable table = loadWaves(world);
     eng::GameObject* go = world.createObject("PlayerSpawnPoint", parent);
     auto* spawn = go->addComponent<PlayerSpawnPoint>();
     if (world.resources().hasTemplate(DefaultPlayer)) spawn->defaultPlayerTemplate = {DefaultPlayer};

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-
-namespace eng {
-class World;
-class GameObject;
-}  // namespace eng
+#include "game/fighting/EnemyWaveSystem.h"
 
 namespace yb {
 class EnemyWaveSystemManager;
@@ -63,9 +61,26 @@ WavesTable loadWaves(eng::World& world);
 
 // Builds every stage's wave system (inactive until the scene controller picks one) under a new
 // "EnemyWaveSystems" object below `parent`. Enemies are made tougher for the selected mission.
+// The selected stage gets its enemies at once; the others get theirs when they first wake.
 yb::EnemyWaveSystemManager& buildWaveSystems(eng::World& world, eng::GameObject* parent = nullptr);
+yb::EnemyWaveSystemManager& buildWaveSystems(eng::World& world, const WavesTable& table, eng::GameObject* parent = nullptr);
 // The player's spawn point with one marker per stage; it spawns the chosen fighter at once.
 yb::PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, eng::GameObject* parent = nullptr);
+yb::PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, const WavesTable& table, eng::GameObject* parent = nullptr);
+
+// Places a stage's enemies when the stage first wakes (the stage's wave system sits after it on
+// the same object), so that a scene does not carry 22 stages of enemies for the one it plays.
+class StageEnemies : public eng::Component {
+public:
+    eng::Ref<yb::EnemyWaveSystem> waves;
+    std::vector<std::vector<WaveEnemySpec>> enemies;  // per wave
+    float health = 1.0f;
+    float damage = 1.0f;
+    bool filled = false;
+
+    void awake() override;
+    void fill();  // at once, when not done yet
+};
 // The "walk on" hint: a pulsing arrow at the right edge of the fight HUD, under `canvas`.
 yb::HandPointer& buildHandPointer(eng::World& world, eng::GameObject& canvas);
 

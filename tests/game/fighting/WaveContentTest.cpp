@@ -34,6 +34,12 @@ TEST_F(WaveContent, TwentyTwoStagesRiseInWavesAndToughness) {
     for (size_t i = 0; i < manager.levelEnemyWaveSystem.size(); ++i) {
         const EnemyWaveSystem& s = *manager.levelEnemyWaveSystem[i];
         EXPECT_FALSE(s.gameObject().activeSelf());
+        // Only the selected stage (the first) has its enemies before it wakes.
+        if (auto* later = s.gameObject().getComponent<content::StageEnemies>()) {
+            EXPECT_NE(i, 0u);
+            EXPECT_TRUE(s.EnemyWaves[0].EnemyList.empty());
+            later->fill();
+        }
         float lastGate = 1.0f;
         for (const auto& w : s.EnemyWaves) {
             EXPECT_GE(w.EnemyList.size(), 1u);
@@ -63,9 +69,14 @@ TEST_F(WaveContent, LaterMissionsMakeTheSameStageTougher) {
     EXPECT_GT(third, first);
 }
 
-TEST_F(WaveContent, TheSelectedStageWakesAndItsFirstWaveFights) {
-    GameController::Instance(world()).SelectedLevel = 5;
+// Built for one stage and then told to play another, the scene places that stage's enemies as
+// it wakes; either way its first wave fights.
+class SelectedStage : public WaveContent, public testing::WithParamInterface<int> {};
+
+TEST_P(SelectedStage, WakesAndItsFirstWaveFights) {
+    GameController::Instance(world()).SelectedLevel = GetParam();
     EnemyWaveSystemManager& manager = content::buildWaveSystems(world());
+    GameController::Instance(world()).SelectedLevel = 5;
     manager.SetWaveSystem();
     frames(2);
     EnemyWaveSystem* stage = manager.current();
@@ -87,5 +98,7 @@ TEST_F(WaveContent, TheSelectedStageWakesAndItsFirstWaveFights) {
     EXPECT_EQ(stage->currentWave, 1);
     EXPECT_TRUE(stage->EnemyWaves[0].AreaCollider->isTrigger);
 }
+
+INSTANTIATE_TEST_SUITE_P(BuiltFor, SelectedStage, testing::Values(5, 1));
 
 }  // namespace
