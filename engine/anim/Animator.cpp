@@ -13,15 +13,6 @@ const std::string NoState;
 constexpr float MinClipLength = 1e-4f;  // seconds
 }  // namespace
 
-int Animator::stringToHash(std::string_view name) {
-    uint32_t h = 2166136261u;  // FNV-1a
-    for (char c : name) {
-        h ^= static_cast<uint8_t>(c);
-        h *= 16777619u;
-    }
-    return static_cast<int>(h);
-}
-
 void Animator::setController(std::shared_ptr<AnimatorController> controller) {
     controller_ = std::move(controller);
     params_.clear();
@@ -121,11 +112,13 @@ void Animator::setTrigger(std::string_view name) {
 void Animator::resetTrigger(std::string_view name) {
     if (Param* p = param(stringToHash(name), AnimatorParameterType::Trigger, name); p && write(p->b, false)) touchParams();
 }
-void Animator::setBool(std::string_view name, bool value) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Bool, name); p && write(p->b, value)) touchParams();
+void Animator::setBool(std::string_view name, bool value) { setBool(stringToHash(name), value, name); }
+void Animator::setFloat(std::string_view name, float value) { setFloat(stringToHash(name), value, name); }
+void Animator::setBool(int id, bool value, std::string_view name) {
+    if (Param* p = param(id, AnimatorParameterType::Bool, name); p && write(p->b, value)) touchParams();
 }
-void Animator::setFloat(std::string_view name, float value) {
-    if (Param* p = param(stringToHash(name), AnimatorParameterType::Float, name); p && write(p->f, value)) touchParams();
+void Animator::setFloat(int id, float value, std::string_view name) {
+    if (Param* p = param(id, AnimatorParameterType::Float, name); p && write(p->f, value)) touchParams();
 }
 void Animator::setInteger(std::string_view name, int value) {
     if (Param* p = param(stringToHash(name), AnimatorParameterType::Int, name); p && write(p->i, value)) touchParams();

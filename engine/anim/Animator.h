@@ -6,6 +6,7 @@
 // pass, as calls by name on its object. Root motion stays zero: our clips move nothing.
 // Switching the animator or its object off keeps its state and parameters (a blinking body
 // goes on where it was).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,6 +17,23 @@
 
 namespace eng {
 
+// A parameter's name with its id (the name's FNV-1a hash), worked out where it is written: at
+// compile time for a constant, so that a call made every frame hashes nothing.
+struct AnimatorParam {
+    std::string_view name;
+    int id;
+    static constexpr int hash(std::string_view text) {
+        uint32_t h = 2166136261u;
+        for (char c : text) {
+            h ^= static_cast<uint8_t>(c);
+            h *= 16777619u;
+        }
+        return static_cast<int>(h);
+    }
+    constexpr AnimatorParam(std::string_view n) : name(n), id(hash(n)) {}
+    constexpr AnimatorParam(const char* n) : AnimatorParam(std::string_view(n)) {}
+};
+
 class Animator : public Component {
 public:
     float speed = 1.0f;
@@ -23,7 +41,7 @@ public:
     bool applyRootMotion = false;
 
     // The same name always gives the same id, in every World.
-    static int stringToHash(std::string_view name);
+    static constexpr int stringToHash(std::string_view name) { return AnimatorParam::hash(name); }
 
     // Starts the controller's default state with parameters at their defaults.
     void setController(std::shared_ptr<AnimatorController> controller);
@@ -46,6 +64,9 @@ public:
     void setBool(std::string_view name, bool value);
     void setFloat(std::string_view name, float value);
     void setInteger(std::string_view name, int value);
+    // By id, with the name for the log line when the controller lacks it.
+    void setBool(int id, bool value, std::string_view name);
+    void setFloat(int id, float value, std::string_view name);
     bool getBool(std::string_view name) const { return getBool(stringToHash(name)); }
     float getFloat(std::string_view name) const { return getFloat(stringToHash(name)); }
     int getInteger(std::string_view name) const { return getInteger(stringToHash(name)); }

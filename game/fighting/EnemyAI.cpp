@@ -4,6 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/GameController.h"
+#include "game/fighting/AnimParams.h"
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/GlobalAudioPlayer.h"
 #include "game/fighting/UnitAnimator.h"
@@ -120,7 +121,7 @@ void EnemyAI::walkByTactic(bool cliffAhead) {
 void EnemyAI::holdStill() {
     if (enemyState != UNITSTATE::WALK) return;
     Move(eng::Vec3(0.0f), 0.0f);
-    if (animator) animator->SetAnimatorFloat("MovementSpeed", 0.0f);
+    if (animator) animator->SetAnimatorFloat(anim::MovementSpeed, 0.0f);
 }
 
 void EnemyAI::SetZSpread() {
@@ -136,7 +137,7 @@ void EnemyAI::Death() {
     stopEverything();
     enableAI = false;
     isDead = true;
-    if (animator) animator->SetAnimatorBool("isDead", true);
+    if (animator) animator->SetAnimatorBool(anim::IsDead, true);
     Move(eng::Vec3(0.0f), 0.0f);
 
     EnemyManager::of(world()).RemoveEnemyFromList(&gameObject());

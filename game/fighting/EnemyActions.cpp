@@ -10,6 +10,7 @@
 #include "game/fighting/AttackBox.h"
 #include "game/fighting/CamShake.h"
 #include "game/core/Timeline.h"
+#include "game/fighting/AnimParams.h"
 #include "game/fighting/CamSlowMotionDelay.h"
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/GlobalAudioPlayer.h"
@@ -132,7 +133,7 @@ void EnemyActions::Ready() {
     setState(UNITSTATE::IDLE);
     if (animator) {
         animator->SetAnimatorTrigger("Idle");
-        animator->SetAnimatorFloat("MovementSpeed", 0.0f);
+        animator->SetAnimatorFloat(anim::MovementSpeed, 0.0f);
     }
     Move(eng::Vec3(0.0f), 0.0f);
 }
@@ -153,7 +154,7 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
         moveDirection = {toTarget.x, 0.0f, toTarget.z};
         if (IsGrounded() && !WallSpotted() && !PitfallSpotted()) {
             Move(safeNormalize(moveDirection), walkSpeed);
-            if (animator) animator->SetAnimatorFloat("MovementSpeed", bodySpeed);
+            if (animator) animator->SetAnimatorFloat(anim::MovementSpeed, bodySpeed);
             return;
         }
     }
@@ -161,12 +162,12 @@ void EnemyActions::WalkTo(float proximityRange, float movementMargin) {
         moveDirection = {-toTarget.x, 0.0f, 0.0f};
         if (IsGrounded() && !WallSpotted() && !PitfallSpotted()) {
             Move(safeNormalize(moveDirection), walkBackwardSpeed);
-            if (animator) animator->SetAnimatorFloat("MovementSpeed", -bodySpeed);
+            if (animator) animator->SetAnimatorFloat(anim::MovementSpeed, -bodySpeed);
             return;
         }
     }
     Move(eng::Vec3(0.0f), 0.0f);
-    if (animator) animator->SetAnimatorFloat("MovementSpeed", 0.0f);
+    if (animator) animator->SetAnimatorFloat(anim::MovementSpeed, 0.0f);
 }
 
 // --- Probes ------------------------------------------------------------------------------------------------
@@ -341,7 +342,7 @@ eng::Routine EnemyActions::KnockDownSequence(eng::Ref<eng::GameObject> inflictor
 
     if (animator) {
         animator->SetAnimatorTrigger("KnockDown_End");
-        animator->SetAnimatorFloat("MovementSpeed", 0.0f);
+        animator->SetAnimatorFloat(anim::MovementSpeed, 0.0f);
     }
     GlobalAudioPlayer::PlaySFXAtPosition(world(), "Drop", transform().position());
     if (animator) animator->ShowDustEffectLand();

@@ -12,6 +12,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/core/Timeline.h"
+#include "game/fighting/AnimParams.h"
 #include "game/fighting/AttackBox.h"
 #include "game/fighting/CamShake.h"
 #include "game/fighting/EnemyAI.h"
@@ -118,7 +119,7 @@ void PlayerCombat::MovementInputEvent(eng::Vec2 dir) {
 }
 
 void PlayerCombat::Defend(bool on) {
-    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Defend", on);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::Defend, on);
     // Letting go of the block returns to ready; a walk keeps its state (the movement would set
     // it again this frame anyway, whichever of the two runs first).
     if (!on) {
@@ -270,7 +271,7 @@ void PlayerCombat::CheckForHit() {
 
 eng::Routine PlayerCombat::JumpKickRoutine() {
     jumpKickHits_.clear();
-    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("JumpKickActive", true);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::JumpKickActive, true);
     co_await eng::wait(JumpKickStartDelay);
     while (state() == UNITSTATE::JUMPKICK && lastAttack) {
         AttackBox::test(world(), transform().position(), *lastAttack, currentDirection, hitZRange, HitLayerMask, hitBuffer_,
@@ -385,7 +386,7 @@ void PlayerCombat::Hit(const DamageObject& d) {
         return;
     }
 
-    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Defend", false);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::Defend, false);
     hitKnockDownCount = (now - LastHitTime >= static_cast<float>(hitKnockDownResetTime)) ? 1 : hitKnockDownCount + 1;
     LastHitTime = now;
     if (UnitAnimator* anim = animator.get()) anim->ShowHitEffect();
@@ -486,7 +487,7 @@ void PlayerCombat::DeathForContinue() {
     isDead = true;
     SetVelocity(eng::Vec3(0.0f));
     playAtUnit(DeathVoiceSFX, SoundHeight);
-    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Death", true);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::Death, true);
     if (GameSceneController* gsc = FightScene::controller(world())) gsc->isGameOver = true;
     invoke("ShowGameOverUI", GameOverDelay);
     Timeline::of(world()).add("player defeated");
@@ -510,7 +511,7 @@ void PlayerCombat::ContinueGame() {
     if (HealthSystem* health = getComponent<HealthSystem>()) health->CurrentHp = health->MaxHp;
     isDead = false;
     if (PlayerMovement* m = movement()) m->isDead = false;
-    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool("Death", false);
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::Death, false);
     continuePunchCombo = continueKickCombo = false;
     setState(UNITSTATE::IDLE);
 

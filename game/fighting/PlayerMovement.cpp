@@ -11,6 +11,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/Camera.h"
+#include "game/fighting/AnimParams.h"
 #include "game/fighting/GlobalAudioPlayer.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/UnitAnimator.h"
@@ -67,8 +68,8 @@ void PlayerMovement::fixedUpdate() {
     IsGrounded();
     if (UnitAnimator* anim = animator.get()) {
         const bool falling = !isGrounded && rb && rb->velocity().y < 0.1f && playerStateNow() != UNITSTATE::KNOCKDOWN;
-        anim->SetAnimatorBool("isGrounded", isGrounded);
-        anim->SetAnimatorBool("Falling", falling);
+        anim->SetAnimatorBool(anim::IsGrounded, isGrounded);
+        anim->SetAnimatorBool(anim::Falling, falling);
         anim->SetDirection(currentDirection);
     }
     playerInCameraView = PlayerInsideCamViewArea();
@@ -113,7 +114,7 @@ void PlayerMovement::MoveGrounded() {
         }
     }
     if (in.x != 0.0f) currentDirection = directionFromInputX(in.x);
-    if (animator) animator->SetAnimatorFloat("MovementSpeed", glm::length(rb->velocity()));
+    if (animator) animator->SetAnimatorFloat(anim::MovementSpeed, glm::length(rb->velocity()));
     LookToDir(currentDirection);
 }
 
@@ -136,7 +137,7 @@ eng::Routine PlayerMovement::JumpRoutine() {
     jumpInProgress = true;
     setPlayerState(UNITSTATE::JUMPING);
     if (UnitAnimator* anim = animator.get()) {
-        anim->SetAnimatorBool("JumpInProgress", true);
+        anim->SetAnimatorBool(anim::JumpInProgress, true);
         anim->SetAnimatorTrigger("JumpUp");
         anim->ShowDustEffectJump();
     }
@@ -153,9 +154,9 @@ eng::Routine PlayerMovement::JumpRoutine() {
     setPlayerState(UNITSTATE::LAND);
     SetVelocity(eng::Vec3(0.0f));
     if (UnitAnimator* anim = animator.get()) {
-        anim->SetAnimatorFloat("MovementSpeed", 0.0f);
-        anim->SetAnimatorBool("JumpInProgress", false);
-        anim->SetAnimatorBool("JumpKickActive", false);
+        anim->SetAnimatorFloat(anim::MovementSpeed, 0.0f);
+        anim->SetAnimatorBool(anim::JumpInProgress, false);
+        anim->SetAnimatorBool(anim::JumpKickActive, false);
         anim->ShowDustEffectLand();
     }
     GlobalAudioPlayer::PlaySFXAtPosition(world(), LandingSound, transform().position());

@@ -57,12 +57,12 @@ void UnitAnimator::SetAnimatorTrigger(std::string_view name) {
     if (eng::Animator* a = animator.get()) a->setTrigger(name);
 }
 
-void UnitAnimator::SetAnimatorBool(std::string_view name, bool state) {
-    if (eng::Animator* a = animator.get()) a->setBool(name, state);
+void UnitAnimator::SetAnimatorBool(const eng::AnimatorParam& param, bool state) {
+    if (eng::Animator* a = animator.get()) a->setBool(param.id, state, param.name);
 }
 
-void UnitAnimator::SetAnimatorFloat(std::string_view name, float value) {
-    if (eng::Animator* a = animator.get()) a->setFloat(name, value);
+void UnitAnimator::SetAnimatorFloat(const eng::AnimatorParam& param, float value) {
+    if (eng::Animator* a = animator.get()) a->setFloat(param.id, value, param.name);
 }
 
 // --- Clip events ------------------------------------------------------------------------------------------

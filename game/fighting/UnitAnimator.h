@@ -5,6 +5,7 @@
 // shake the camera, fire a projectile) to the fighter's combat component on its parent.
 #include <string_view>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
@@ -38,8 +39,8 @@ public:
     bool isplayer = false;             // the parent is tagged "Player"
 
     void SetAnimatorTrigger(std::string_view name);
-    void SetAnimatorBool(std::string_view name, bool state);
-    void SetAnimatorFloat(std::string_view name, float value);
+    void SetAnimatorBool(const eng::AnimatorParam& param, bool state);
+    void SetAnimatorFloat(const eng::AnimatorParam& param, float value);
     void SetDirection(DIRECTION d) { currentDirection = d; }
 
     // Clip events, relayed to the parent's PlayerCombat or EnemyAI.
