@@ -11,8 +11,9 @@ namespace sj = simdjson::ondemand;
 
 namespace {
 
-// Deeper nesting than this is refused rather than walked: texts may come from a download.
-constexpr int kMaxDepth = 1024;
+// Deeper nesting than this is refused rather than walked: texts may come from a download. It
+// stays well inside the reader's own limit, which debug builds of the library assert on.
+constexpr int kMaxDepth = 512;
 
 // Walks simdjson's on-demand view of a text in document order and hands each token to the
 // handler. Numbers are typed from their own text: digits alone are integers, anything else
