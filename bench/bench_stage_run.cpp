@@ -35,21 +35,28 @@ Phase phaseOf(eng::World& world, const app::FightWatch& watch) {
 
 // Plays the stage that the World has just been told to load, to the end of its level-end screen.
 // Returns true when the level was won. Adds the wall time of each part to `phaseWall`.
+// The clock is read only where the phase changes, so that timing the parts costs the run
+// next to nothing.
 bool playStage(bench::FightRig& rig, float step, double* phaseWall, double* phaseFrames) {
     app::FightWatch watch(rig.world());
     const float start = rig.world().time().time();
     const int64_t firstFrame = rig.world().time().frameCount();
+    Phase timed = Build;
+    auto since = Clock::now();
     while (rig.world().time().time() - start < kLongestStageSeconds) {
         const Phase phase = rig.world().time().frameCount() == firstFrame ? Build : phaseOf(rig.world(), watch);
-        auto f0 = Clock::now();
+        if (phaseWall && phase != timed) {
+            const auto now = Clock::now();
+            phaseWall[timed] += std::chrono::duration<double>(now - since).count();
+            since = now;
+            timed = phase;
+        }
         rig.tick(step);
         const bool over = watch.observe();
-        if (phaseWall) {
-            phaseWall[phase] += secondsSince(f0);
-            phaseFrames[phase] += 1.0;
-        }
+        if (phaseFrames) phaseFrames[phase] += 1.0;
         if (over) break;
     }
+    if (phaseWall) phaseWall[timed] += secondsSince(since);
     return watch.outcome() == "won";
 }
 

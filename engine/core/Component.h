@@ -129,6 +129,7 @@ private:
 #include "engine/core/GameObject.h"
 
 namespace eng {
+inline bool Component::isActiveAndEnabled() const { return enabled_ && awoken_ && owner_->activeInHierarchy(); }
 template <class T> T* Component::getComponent() const { return owner_->getComponent<T>(); }
 template <class T> T* Component::getComponentInChildren(bool includeInactive) const {
     return owner_->getComponentInChildren<T>(includeInactive);
