@@ -47,7 +47,8 @@ void World::tick(float realDt) {
     ++time_.frameCount_;
 
     // 1. Input is sampled.
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameStart();
+    for (size_t i = 0; i < systems_.size(); ++i)  // a hook may add a system
+        if (!(systems_[i]->skips_ & System::SkipFrameStart)) systems_[i]->frameStart();
     runStarts();
 
     // 2. Physics steps of fixedDeltaTime each, as many as the scaled time covers.
@@ -64,7 +65,8 @@ void World::tick(float realDt) {
             if (c->skip_ & Component::SkipFixed) queueListChange(*c);
         }
         resumeRoutines(WaitKind::PhysicsStep);
-        for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->physicsStep(time_.fixedDeltaTime_);
+        for (size_t i = 0; i < systems_.size(); ++i)  // a hook may add a system
+            if (!(systems_[i]->skips_ & System::SkipStep)) systems_[i]->physicsStep(time_.fixedDeltaTime_);
         time_.inFixedStep_ = false;
     }
 
@@ -88,11 +90,13 @@ void World::tick(float realDt) {
         c->lateUpdate();
         if (c->skip_ & Component::SkipLate) queueListChange(*c);
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->afterUpdates();
+    for (size_t i = 0; i < systems_.size(); ++i)  // a hook may add a system
+        if (!(systems_[i]->skips_ & System::SkipAfterUpdates)) systems_[i]->afterUpdates();
 
     // 5. End of frame: its routines, deferred destruction, pending scene loads.
     resumeRoutines(WaitKind::EndOfFrame);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->frameEnd();
+    for (size_t i = 0; i < systems_.size(); ++i)  // a hook may add a system
+        if (!(systems_[i]->skips_ & System::SkipFrameEnd)) systems_[i]->frameEnd();
     processDestroys();
     scenes_->processPending();
     std::erase_if(routines_, [](const RoutineEntry& e) { return e.done && !e.running; });

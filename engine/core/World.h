@@ -32,10 +32,17 @@ namespace eng {
 class System {
 public:
     virtual ~System() = default;
-    virtual void frameStart() {}                // 1. sample input
-    virtual void physicsStep(float /*dt*/) {}   // 2. after fixedUpdate: integrate, triggers
-    virtual void afterUpdates() {}              // 4. after lateUpdate
-    virtual void frameEnd() {}                  // 5. before deferred destruction
+    // A system overrides the hooks it needs; one it leaves alone is not called again after
+    // the first time.
+    virtual void frameStart() { skips_ |= SkipFrameStart; }        // 1. sample input
+    virtual void physicsStep(float /*dt*/) { skips_ |= SkipStep; }  // 2. after fixedUpdate: integrate, triggers
+    virtual void afterUpdates() { skips_ |= SkipAfterUpdates; }    // 4. after lateUpdate
+    virtual void frameEnd() { skips_ |= SkipFrameEnd; }            // 5. before deferred destruction
+
+private:
+    friend class World;
+    enum : uint8_t { SkipFrameStart = 1, SkipStep = 2, SkipAfterUpdates = 4, SkipFrameEnd = 8 };
+    uint8_t skips_ = 0;
 };
 
 struct WorldOptions {
