@@ -110,8 +110,8 @@ private:
     friend class GameObject;
     enum : uint8_t { SkipUpdate = 1, SkipFixed = 2, SkipLate = 4 };
 
+    // What every frame's passes read comes first, next to the object's own header.
     GameObject* owner_ = nullptr;
-    std::vector<CallBinding> calls_;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -122,6 +122,7 @@ private:
     uint8_t skip_ = 0;
     uint64_t order_ = 0;  // creation order in its World: the order of the per-frame lists
     std::vector<ptrdiff_t>* typeOffsets_ = nullptr;  // its concrete type's offsets to queried types
+    std::vector<CallBinding> calls_;
 };
 
 }  // namespace eng
