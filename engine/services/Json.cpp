@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <string>
+#include <type_traits>
 
 #include <simdjson.h>
 
@@ -99,6 +100,16 @@ private:
         std::string_view text;
         if (!rawToken(v, text)) return false;
         while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+        // Inside a document the number is read from its token, which is quicker than the
+        // library's own reading; a document that is a lone number is left to the library, which
+        // also checks that nothing follows it.
+        if constexpr (std::is_same_v<V, sj::value>) {
+            switch (readToken(text)) {
+                case Token::Malformed: return fail("not a valid number");
+                case Token::Read: return true;
+                case Token::Library: break;
+            }
+        }
         if (text.find_first_of(".eE") == std::string_view::npos) {
             int64_t i = 0;
             if (v.get_int64().get(i) == simdjson::SUCCESS) return handler(h_.integer(i));
@@ -109,6 +120,48 @@ private:
         double d = 0;
         if (!check(v.get_double().get(d))) return false;
         return handler(h_.decimal(text, d));
+    }
+
+    enum class Token { Read, Malformed, Library };
+
+    // Checks the JSON number grammar, -?(0|[1-9][0-9]*)(.[0-9]+)?([eE][+-]?[0-9]+)?, and hands
+    // the number on: digits alone (up to 18, always in range) as an integer, others as a
+    // decimal with the nearest double. Longer digit runs, and decimals out of the double's
+    // range, are left to the library so that its rules for them hold.
+    Token readToken(std::string_view text) {
+        const char* p = text.data();
+        const char* const end = p + text.size();
+        const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+        const bool negative = p != end && *p == '-';
+        if (negative) ++p;
+        const char* const first = p;
+        if (p == end || !digit(*p)) return Token::Malformed;
+        if (*p++ != '0')
+            while (p != end && digit(*p)) ++p;
+        const char* const lastDigit = p;
+        bool plain = true;
+        if (p != end && *p == '.') {
+            plain = false;
+            if (++p == end || !digit(*p)) return Token::Malformed;
+            while (p != end && digit(*p)) ++p;
+        }
+        if (p != end && (*p == 'e' || *p == 'E')) {
+            plain = false;
+            if (++p != end && (*p == '+' || *p == '-')) ++p;
+            if (p == end || !digit(*p)) return Token::Malformed;
+            while (p != end && digit(*p)) ++p;
+        }
+        if (p != end) return Token::Malformed;
+        if (plain) {
+            if (lastDigit - first > 18) return Token::Library;
+            int64_t value = 0;
+            for (const char* d = first; d != lastDigit; ++d) value = value * 10 + (*d - '0');
+            return handler(h_.integer(negative ? -value : value)) ? Token::Read : Token::Malformed;
+        }
+        double value = 0;
+        const auto [stop, ec] = std::from_chars(text.data(), end, value);
+        if (ec != std::errc() || stop != end) return Token::Library;
+        return handler(h_.decimal(text, value)) ? Token::Read : Token::Malformed;
     }
 
     // A value's token is always there; a document's may be an error.

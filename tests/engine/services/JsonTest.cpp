@@ -84,7 +84,7 @@ TEST(Json, LoneValuesAndSpacingRead) {
 
 TEST(Json, BrokenTextOrStoppingHandlerFails) {
     const std::string deep = std::string(2000, '[') + std::string(2000, ']');
-    for (std::string text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1e999}", "nul", "[tru]", "[01]", "[1.]", "[-]",
+    for (std::string text : {"", "{", "{\"a\":1,}", "[1 2]", "{\"a\":1e999}", "nul", "[tru]", "[01]", "[1.]", "[-]", "[-01]", "[1e+]", "[+1]", "[.5]", "[1.5e]", "{\"a\":0x1}",
                              "[\"a\tb\"]", "[1]]", "{\"a\":1} x", "\"x\" 1", "5 6", deep.c_str()}) {
         Basic h;
         std::string error;
