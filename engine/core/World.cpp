@@ -57,7 +57,7 @@ void World::tick(float realDt) {
         time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
         time_.fixedTime_ += time_.fixedDeltaTime_;
         time_.inFixedStep_ = true;
-        if (listsDirty_) rebuildLists();
+        if (!listChanges_.empty()) applyListChanges();
         for (size_t i = 0, n = fixedList_.size(); i < n; ++i) {
             Component* c = fixedList_[i];
             if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
@@ -72,7 +72,7 @@ void World::tick(float realDt) {
 
     // 3. Updates, then the scheduled calls that are due, then routines waiting for time.
     runStarts();
-    if (listsDirty_) rebuildLists();
+    if (!listChanges_.empty()) applyListChanges();
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
         Component* c = updateList_[i];
         if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
@@ -83,7 +83,7 @@ void World::tick(float realDt) {
     resumeRoutines(WaitKind::NextFrame);
 
     // 4. Late updates, then the work done after each frame's updates.
-    if (listsDirty_) rebuildLists();
+    if (!listChanges_.empty()) applyListChanges();
     for (size_t i = 0, n = lateList_.size(); i < n; ++i) {
         Component* c = lateList_[i];
         if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
@@ -348,7 +348,7 @@ void World::onReparented(GameObject& go) {
     refreshActive(go, p ? p->owner_->activeInHierarchy_ : true);
 }
 
-void World::rebuildLists() {
+void World::applyListChanges() {
     // Each changed component leaves the lists it no longer belongs to and joins, at its place in
     // creation order, those it now does: the same lists a walk over every component would give.
     const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
@@ -366,7 +366,6 @@ void World::rebuildLists() {
         place(lateList_, c, live && !(c->skip_ & Component::SkipLate));
     }
     listChanges_.clear();
-    listsDirty_ = false;
 }
 
 void World::forgetInLists(Component* c) {

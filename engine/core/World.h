@@ -252,12 +252,11 @@ private:
     void flushPendingAwake();
     // The per-frame lists change only between passes: a changed component waits here until then.
     void queueListChange(Component& c) {
-        listsDirty_ = true;
         if (c.listQueued_) return;
         c.listQueued_ = true;
         listChanges_.push_back(&c);
     }
-    void rebuildLists();
+    void applyListChanges();
     void forgetInLists(Component* c);
     void queueStart(Component& c);  // start() at the next start pass, once active and enabled
     void runStarts();
@@ -312,7 +311,6 @@ private:
     std::vector<Component*> updateList_, fixedList_, lateList_;  // in creation order
     std::vector<Component*> listChanges_;
     uint64_t nextOrder_ = 0;
-    bool listsDirty_ = true;
     int batchDepth_ = 0;
     uint32_t buildSceneId_ = 0;
 
