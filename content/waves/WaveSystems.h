@@ -81,6 +81,7 @@ public:
     void awake() override;
     void fill();  // at once, when not done yet
 };
+
 // The "walk on" hint: a pulsing arrow at the right edge of the fight HUD, under `canvas`.
 yb::HandPointer& buildHandPointer(eng::World& world, eng::GameObject& canvas);
 
