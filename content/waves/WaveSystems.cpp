@@ -1,4 +1,5 @@
 #include "content/waves/WaveSystems.h"
+#include "content/waves/StageEnemies.h"
 
 #include <string>
 

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/math/Math.h"
-#include "game/fighting/EnemyWaveSystem.h"
+
+namespace eng {
+class World;
+class GameObject;
+}  // namespace eng
 
 namespace yb {
 class EnemyWaveSystemManager;
@@ -67,20 +69,6 @@ yb::EnemyWaveSystemManager& buildWaveSystems(eng::World& world, const WavesTable
 // The player's spawn point with one marker per stage; it spawns the chosen fighter at once.
 yb::PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, eng::GameObject* parent = nullptr);
 yb::PlayerSpawnPoint& buildPlayerSpawnPoint(eng::World& world, const WavesTable& table, eng::GameObject* parent = nullptr);
-
-// Places a stage's enemies when the stage first wakes (the stage's wave system sits after it on
-// the same object), so that a scene does not carry 22 stages of enemies for the one it plays.
-class StageEnemies : public eng::Component {
-public:
-    eng::Ref<yb::EnemyWaveSystem> waves;
-    std::vector<std::vector<WaveEnemySpec>> enemies;  // per wave
-    float health = 1.0f;
-    float damage = 1.0f;
-    bool filled = false;
-
-    void awake() override;
-    void fill();  // at once, when not done yet
-};
 
 // The "walk on" hint: a pulsing arrow at the right edge of the fight HUD, under `canvas`.
 yb::HandPointer& buildHandPointer(eng::World& world, eng::GameObject& canvas);

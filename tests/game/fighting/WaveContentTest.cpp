@@ -3,6 +3,7 @@
 #include "content/effects/FightEffects.h"
 #include "content/fighters/EnemyFighter.h"
 #include "content/waves/WaveSystems.h"
+#include "content/waves/StageEnemies.h"
 #include "game/fighting/EnemyWaveSystem.h"
 #include "game/fighting/EnemyWaveSystemManager.h"
 
