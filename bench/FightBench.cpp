@@ -56,7 +56,12 @@ bool FightRig::runUntilFightStarts() {
 
 void FightRig::makeEndless() {
     for (auto* health : world_->findObjectsOfType<yb::HealthSystem>(true)) health->invulnerable = true;
-    for (auto* prop : world_->findObjectsOfType<yb::BreakableObject>(true)) prop->destroyOnHit = false;
+    // Props that never break must not drop an item at every blow either: weapons would pile up
+    // on the floor and the frame would grow with the length of the run.
+    for (auto* prop : world_->findObjectsOfType<yb::BreakableObject>(true)) {
+        prop->destroyOnHit = false;
+        prop->spawnItem = {};
+    }
     if (auto* scene = world_->findObjectOfType<yb::GameSceneController>()) scene->totalTime = 1e9f;
 }
 
