@@ -33,8 +33,8 @@ struct Walker : eng::Component {
     void fixedUpdate() override {
         auto& physics = eng::PhysicsWorld::of(world());
         const Vec3 p = transform().position();
-        const float r = capsule->radius;
-        const bool grounded = physics.checkCapsule(p + capsule->center, p + Vec3(0, r - 0.1f, 0), r, ground);
+        const float r = capsule->radius();
+        const bool grounded = physics.checkCapsule(p + capsule->center(), p + Vec3(0, r - 0.1f, 0), r, ground);
         const bool wall = physics.checkSphere(p + Vec3(0, r + 0.1f, 0) + Vec3(dir * 0.2f, 0, 0), r, ground);
         eng::RaycastHit hit;
         const bool floorAhead = physics.raycast(p + Vec3(dir * 0.5f, 0.3f, 0), {0, -1, 0}, 1.0f, ground, &hit);
@@ -82,7 +82,7 @@ void addBox(eng::World& w, const char* name, Vec3 at, Vec3 size, int layer, bool
     go->setLayer(layer);
     go->transform().setPosition(at);
     auto* b = go->addComponent<eng::BoxCollider>();
-    b->size = size;
+    b->setSize(size);
     b->isTrigger = trigger;
 }
 
@@ -101,9 +101,9 @@ void buildArena(eng::World& w) {
         go->setLayer(i == 0 ? eng::Physics::PlayerLayer : eng::Physics::EnemyLayer);
         go->transform().setPosition({-15.0f + 4.5f * i, 0, 0.3f * (i % 3)});
         auto* cap = go->addComponent<eng::CapsuleCollider>();
-        cap->radius = 0.3f;
-        cap->height = 1.8f;
-        cap->center = {0, 0.9f, 0};
+        cap->setRadius(0.3f);
+        cap->setHeight(1.8f);
+        cap->setCenter({0, 0.9f, 0});
         auto* walker = go->addComponent<Walker>();
         walker->body = go->addComponent<eng::Rigidbody>();
         walker->capsule = cap;

@@ -25,7 +25,7 @@ eng::GameObject* solid(eng::World& world, const char* name, eng::GameObject* par
     eng::GameObject* go = world.createObject(name, parent);
     go->setLayer(eng::Physics::EnvironmentLayer);
     go->transform().setLocalPosition(centre);
-    go->addComponent<eng::BoxCollider>()->size = size;
+    go->addComponent<eng::BoxCollider>()->setSize(size);
     return go;
 }
 
@@ -136,7 +136,7 @@ eng::GameObject* buildArenaShell(eng::World& world, const ArenaLayout& l, const 
         auto* box = world.createObject("KillBox", root);
         box->transform().setLocalPosition({(l.startX + l.endX) * 0.5f, -l.killBoxDepth, 0.0f});
         auto* trigger = box->addComponent<eng::BoxCollider>();
-        trigger->size = {KillBoxSize, 2.0f, KillBoxSize};
+        trigger->setSize({KillBoxSize, 2.0f, KillBoxSize});
         trigger->isTrigger = true;
         box->addComponent<KillBox>()->RestartOnPlayerKill = true;
     }

@@ -63,9 +63,9 @@ UnitBody addUnitBody(eng::GameObject& root, const char* tag, int layer, int hp, 
     u.body = root.addComponent<eng::Rigidbody>();
     u.body->constraints = eng::FreezeRotation;
     u.capsule = root.addComponent<eng::CapsuleCollider>();
-    u.capsule->radius = CapsuleRadius * bulk;
-    u.capsule->height = CapsuleHeight * scale;
-    u.capsule->center = {0.0f, u.capsule->height * 0.5f, 0.0f};
+    u.capsule->setRadius(CapsuleRadius * bulk);
+    u.capsule->setHeight(CapsuleHeight * scale);
+    u.capsule->setCenter({0.0f, u.capsule->height() * 0.5f, 0.0f});
     auto* health = root.addComponent<HealthSystem>();
     health->MaxHp = health->CurrentHp = hp;
     return u;

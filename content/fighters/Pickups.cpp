@@ -133,8 +133,8 @@ void registerHealth(eng::World& world, const ZRMap& m) {
         addPickup(root, basics, &HealthPickup::pickupSFX)->RestoreHP = restore;
         // A body, so that a pick-up dropped by a broken crate pops up and lands.
         root.addComponent<eng::Rigidbody>();
-        root.addComponent<eng::BoxCollider>()->size = eng::Vec3(size);
-        root.getComponent<eng::BoxCollider>()->center = {0.0f, size * 0.5f, 0.0f};
+        root.addComponent<eng::BoxCollider>()->setSize(eng::Vec3(size));
+        root.getComponent<eng::BoxCollider>()->setCenter({0.0f, size * 0.5f, 0.0f});
         const eng::Vec3 middle{0.0f, size * 0.5f, 0.0f};
         shapePart(root, "Kit", middle, eng::PrimitiveShape::Box, eng::Vec3(size), MedkitColor);
         shapePart(root, "CrossH", middle, eng::PrimitiveShape::Box, {size * 0.7f, size * 0.2f, size * 1.02f}, CrossColor);
@@ -164,8 +164,8 @@ void registerBreakable(eng::World& world, const ZRMap& m) {
         prop->spawnChance = chance;
         prop->destroyOnHit = destroyOnHit;
         auto* box = root.addComponent<eng::BoxCollider>();
-        box->size = size;
-        box->center = {0.0f, size.y * 0.5f, 0.0f};
+        box->setSize(size);
+        box->setCenter({0.0f, size.y * 0.5f, 0.0f});
         const eng::PrimitiveShape kind = round ? eng::PrimitiveShape::Cylinder : eng::PrimitiveShape::Box;
         const eng::Vec3 middle{0.0f, size.y * 0.5f, 0.0f};
         shapePart(root, "Body", middle, kind, size, color);

@@ -91,8 +91,8 @@ eng::BoxCollider* buildGate(eng::World& world, eng::GameObject& parent, const Wa
     go->setLayer(eng::Physics::DefaultLayer);  // holds bodies back, but is no wall to the walk probes
     go->transform().setPosition({wave.gateX, t.gateHeight * 0.5f, 0.0f});
     auto* box = go->addComponent<eng::BoxCollider>();
-    box->size = {t.gateWidth, t.gateHeight, t.gateDepth};
-    auto* shape = go->addComponent<eng::RenderShape>(eng::PrimitiveShape::Box, box->size, GateColor);
+    box->setSize({t.gateWidth, t.gateHeight, t.gateDepth});
+    auto* shape = go->addComponent<eng::RenderShape>(eng::PrimitiveShape::Box, box->size(), GateColor);
     shape->unlit = true;
     auto* look = go->addComponent<GateLook>();
     look->gate = box;

@@ -5,8 +5,8 @@
 namespace eng {
 
 Shape BoxCollider::shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Vec3& offset) const {
-    offset = rotation * (scale * center);
-    return Shape::box(position + offset, size * 0.5f * glm::abs(scale), rotation);
+    offset = rotation * (scale * center());
+    return Shape::box(position + offset, size_ * 0.5f * glm::abs(scale), rotation);
 }
 
 Shape BoxCollider::worldShape() const {

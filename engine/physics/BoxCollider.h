@@ -6,8 +6,8 @@ namespace eng {
 
 class BoxCollider : public Collider {
 public:
-    BoxCollider() { watchShapeFields(&size, 3); }
-    Vec3 size{1.0f};
+    const Vec3& size() const { return size_; }
+    void setSize(const Vec3& s) { setShapeField(size_, s); }
     Shape worldShape() const override;
 
 protected:
@@ -17,6 +17,7 @@ protected:
 private:
     // `offset`: the centre from the object's origin, turned and scaled.
     Shape shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Vec3& offset) const;
+    Vec3 size_{1.0f};
     mutable Vec3 offset_{0.0f};  // of the cached shape
 };
 

@@ -14,15 +14,15 @@ Shape segmentAt(const Vec3& position, const Vec3& offset, const Vec3& dir, float
 }  // namespace
 
 Shape CapsuleCollider::shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Pose& pose) const {
-    const int axis = std::clamp(direction, 0, 2);
+    const int axis = std::clamp(direction_, 0, 2);
     const Vec3 s = glm::abs(scale);
     const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
-    const float r = radius * across;
-    pose.halfSegment = std::max(0.0f, 0.5f * height * s[axis] - r);
+    const float r = radius_ * across;
+    pose.halfSegment = std::max(0.0f, 0.5f * height_ * s[axis] - r);
     Vec3 local(0.0f);
     local[axis] = 1.0f;
     pose.dir = rotation * local;
-    pose.offset = rotation * (scale * center);
+    pose.offset = rotation * (scale * center());
     return segmentAt(position, pose.offset, pose.dir, pose.halfSegment, r);
 }
 

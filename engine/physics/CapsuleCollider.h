@@ -7,11 +7,12 @@ namespace eng {
 
 class CapsuleCollider : public Collider {
 public:
-    CapsuleCollider() { watchShapeFields(&radius, 3); }
-    // The shape cache watches these three as one run: keep them together and in this order.
-    float radius = 0.5f;
-    float height = 2.0f;
-    int direction = 1;
+    float radius() const { return radius_; }
+    void setRadius(float r) { setShapeField(radius_, r); }
+    float height() const { return height_; }
+    void setHeight(float h) { setShapeField(height_, h); }
+    int direction() const { return direction_; }
+    void setDirection(int axis) { setShapeField(direction_, axis); }
     Shape worldShape() const override;
 
 protected:
@@ -26,6 +27,9 @@ private:
         float halfSegment = 0.0f;
     };
     Shape shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Pose& pose) const;
+    float radius_ = 0.5f;
+    float height_ = 2.0f;
+    int direction_ = 1;
     mutable Pose pose_;  // of the cached shape
 };
 

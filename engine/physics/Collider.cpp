@@ -1,20 +1,12 @@
 #include "engine/physics/Collider.h"
 
-#include <cassert>
-#include <cstddef>
-
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 
 namespace eng {
 
-void Collider::watchShapeFields(const void* first, int words) {
-    const std::ptrdiff_t offset = static_cast<const char*>(first) - reinterpret_cast<const char*>(this);
-    assert(offset >= 0 && offset <= UINT16_MAX && words >= 0 && words <= MaxShapeWords);
-    fieldsOffset_ = static_cast<uint16_t>(offset);
-    fieldWords_ = static_cast<uint8_t>(words);
-}
+void Collider::shapeFieldsChanged() { ++fieldsVersion_; }
 
 // Most refreshes follow a body that only moved: then what the shape takes from the rotation,
 // the scale and the fields is kept, and only the position is applied again.
@@ -22,12 +14,11 @@ void Collider::refreshShape() const {
     const Transform& t = gameObject().transform();
     const Quat rotation = t.rotation();
     const Vec3 scale = t.lossyScale();
-    const bool moved = shapeKnown_ && fieldsSeen() && std::memcmp(&rotation, &seenRotation_, sizeof rotation) == 0 &&
+    const bool moved = shapeKnown_ && fieldsVersion_ == seenFieldsVersion_ && std::memcmp(&rotation, &seenRotation_, sizeof rotation) == 0 &&
                        std::memcmp(&scale, &seenScale_, sizeof scale) == 0;
     shapeVersion_ = t.poseVersion();
     if (!moved) {
-        std::memcpy(seenCenter_, &center, sizeof seenCenter_);
-        std::memcpy(seenFields_, reinterpret_cast<const char*>(this) + fieldsOffset_, 4u * fieldWords_);
+        seenFieldsVersion_ = fieldsVersion_;
         seenRotation_ = rotation;
         seenScale_ = scale;
     }

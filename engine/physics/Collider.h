@@ -20,7 +20,10 @@ public:
     // components of both objects when another collider starts or stops overlapping it
     // (one of the two must belong to a Rigidbody).
     bool isTrigger = false;
-    Vec3 center{0.0f};  // in the object's local space
+    // In the object's local space. The shape's fields are set through the collider, so that
+    // its cached shape and the physics' query index hear of each change.
+    const Vec3& center() const { return center_; }
+    void setCenter(const Vec3& c) { setShapeField(center_, c); }
 
     bool isEnabled() const { return enabled(); }
     // World-space axis-aligned box around the collider.
@@ -49,29 +52,23 @@ protected:
     // scale and fields are the same to the bit), so whatever depends on them alone may be kept.
     virtual void placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved, Shape& shape,
                             Bounds& bounds) const = 0;
-    static constexpr int MaxShapeWords = 3;
-    // Each collider kind names, from its constructor, the run of its own members (besides
-    // `center`) that worldShape() reads: `words` 4-byte fields starting at `first`. The cache
-    // compares them bit for bit, without a virtual call, on every query.
-    void watchShapeFields(const void* first, int words);
+    // Every field the shape is worked out from is set through this: a value that differs in
+    // any bit makes the cached shape stale.
+    template <class T>
+    void setShapeField(T& field, const T& value) {
+        if (std::memcmp(&field, &value, sizeof(T)) == 0) return;
+        field = value;
+        shapeFieldsChanged();
+    }
 
 private:
     friend class PhysicsWorld;
     // The cached shape still matches the pose and the fields.
     bool shapeCurrent() const {
-        return shapeKnown_ && gameObject().transform().poseVersion() == shapeVersion_ && fieldsSeen();
+        return shapeKnown_ && gameObject().transform().poseVersion() == shapeVersion_ &&
+               fieldsVersion_ == seenFieldsVersion_;
     }
-    // The collider's own fields are, to the bit, those the cached shape was worked out from.
-    bool fieldsSeen() const {
-        if (std::memcmp(&center, seenCenter_, sizeof seenCenter_) != 0) return false;
-        const char* fields = reinterpret_cast<const char*>(this) + fieldsOffset_;
-        for (int i = 0; i < fieldWords_; ++i) {
-            uint32_t w;
-            std::memcpy(&w, fields + 4 * i, 4);
-            if (w != seenFields_[i]) return false;
-        }
-        return true;
-    }
+    void shapeFieldsChanged();
     void refreshShape() const;
 
     int physicsIndex_ = -1;  // slot in the PhysicsWorld while registered
@@ -79,13 +76,12 @@ private:
     mutable Bounds bounds_;
     mutable Quat seenRotation_{1.0f, 0.0f, 0.0f, 0.0f};  // the world rotation and scale shape_ was placed with
     mutable Vec3 seenScale_{1.0f};
-    mutable float seenCenter_[3] = {};
-    mutable uint32_t seenFields_[MaxShapeWords] = {};
     mutable uint32_t shapeVersion_ = 0;
     mutable uint32_t shapeStamp_ = 0;  // goes up each time the shape is worked out again
+    uint32_t fieldsVersion_ = 0;       // goes up at each change of a shape field
+    mutable uint32_t seenFieldsVersion_ = 0;
     mutable bool shapeKnown_ = false;
-    uint16_t fieldsOffset_ = 0;  // from this Collider to the watched fields
-    uint8_t fieldWords_ = 0;
+    Vec3 center_{0.0f};
 };
 
 }  // namespace eng

@@ -6,8 +6,8 @@ namespace eng {
 
 Shape SphereCollider::shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Vec3& offset) const {
     const Vec3 s = glm::abs(scale);
-    offset = center == Vec3(0.0f) ? Vec3(0.0f) : rotation * (scale * center);
-    return Shape::sphere(centreAt(position, offset), radius * std::max(s.x, std::max(s.y, s.z)));
+    offset = center() == Vec3(0.0f) ? Vec3(0.0f) : rotation * (scale * center());
+    return Shape::sphere(centreAt(position, offset), radius_ * std::max(s.x, std::max(s.y, s.z)));
 }
 
 Shape SphereCollider::worldShape() const {

@@ -6,8 +6,8 @@ namespace eng {
 
 class SphereCollider : public Collider {
 public:
-    SphereCollider() { watchShapeFields(&radius, 1); }
-    float radius = 0.5f;
+    float radius() const { return radius_; }
+    void setRadius(float r) { setShapeField(radius_, r); }
     Shape worldShape() const override;
 
 protected:
@@ -18,8 +18,9 @@ private:
     // `offset`: the centre from the object's origin, turned and scaled.
     Shape shapeAt(const Vec3& position, const Quat& rotation, const Vec3& scale, Vec3& offset) const;
     Vec3 centreAt(const Vec3& position, const Vec3& offset) const {
-        return center == Vec3(0.0f) ? position : position + offset;
+        return center() == Vec3(0.0f) ? position : position + offset;
     }
+    float radius_ = 0.5f;
     mutable Vec3 offset_{0.0f};  // of the cached shape
 };
 

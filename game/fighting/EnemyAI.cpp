@@ -126,7 +126,7 @@ void EnemyAI::holdStill() {
 
 void EnemyAI::SetZSpread() {
     const float n = static_cast<float>(EnemyManager::of(world()).enemyList.size());
-    const float radius = capsule ? capsule->radius : 0.0f;
+    const float radius = capsule ? capsule->radius() : 0.0f;
     ZSpread = zSpreadMultiplier * (2.0f * radius) * (static_cast<float>(spreadIndex_) - (n - 1.0f) * 0.5f);
     if (ZSpread > attackRangeDistance) ZSpread = attackRangeDistance - 0.1f;
 }

@@ -178,7 +178,7 @@ bool EnemyActions::IsGrounded() {
     const eng::Bounds b = c->cachedBounds();
     const float lower = b.extents.y - GroundProbeInset;
     isGrounded = eng::PhysicsWorld::of(world()).checkCapsule(b.center, b.center - eng::Vec3(0.0f, lower, 0.0f),
-                                                             c->radius, CollisionLayer,
+                                                             c->radius(), CollisionLayer,
                                                              eng::QueryTriggerInteraction::Ignore);
     return isGrounded;
 }
@@ -186,8 +186,8 @@ bool EnemyActions::IsGrounded() {
 bool EnemyActions::WallSpotted() {
     eng::CapsuleCollider* c = capsule.get();
     if (!c) return wallspotted = false;
-    const eng::Vec3 centre = transform().position() + c->center + safeNormalize(moveDirection) * lookaheadDistance;
-    wallspotted = eng::PhysicsWorld::of(world()).checkSphere(centre, c->radius, CollisionLayer,
+    const eng::Vec3 centre = transform().position() + c->center() + safeNormalize(moveDirection) * lookaheadDistance;
+    wallspotted = eng::PhysicsWorld::of(world()).checkSphere(centre, c->radius(), CollisionLayer,
                                                              eng::QueryTriggerInteraction::Ignore);
     return wallspotted;
 }
@@ -195,7 +195,7 @@ bool EnemyActions::WallSpotted() {
 bool EnemyActions::PitfallSpotted() {
     if (ignoreCliffs) return cliffSpotted = false;
     eng::CapsuleCollider* c = capsule.get();
-    const float radius = c ? c->radius : 0.0f;
+    const float radius = c ? c->radius() : 0.0f;
     const eng::Vec3 origin = transform().position() + eng::Vec3(0.0f, CliffProbeHeight, 0.0f) +
                              eng::Vec3((radius + lookaheadDistance) * safeNormalize(moveDirection).x, 0.0f, 0.0f);
     cliffSpotted = !eng::PhysicsWorld::of(world()).raycast(origin, {0.0f, -1.0f, 0.0f}, CliffProbeLength,

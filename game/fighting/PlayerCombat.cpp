@@ -591,8 +591,8 @@ bool PlayerCombat::grounded() {
 bool PlayerCombat::onGround() const {
     const eng::CapsuleCollider* c = getComponent<eng::CapsuleCollider>();
     if (!c) return isGrounded;
-    const float length = c->height * 0.5f + GroundRaySlack;
-    return eng::PhysicsWorld::of(world()).raycast(transform().position() + c->center, {0.0f, -1.0f, 0.0f}, length,
+    const float length = c->height() * 0.5f + GroundRaySlack;
+    return eng::PhysicsWorld::of(world()).raycast(transform().position() + c->center(), {0.0f, -1.0f, 0.0f}, length,
                                                   eng::LayerMask::of(EnvironmentLayer), nullptr,
                                                   eng::QueryTriggerInteraction::Ignore);
 }

@@ -249,7 +249,7 @@ bool PlayerMovement::IsGrounded() {
     if (!c) return isGrounded = false;
     const eng::Vec3 pos = transform().position();
     isGrounded = physics().checkCapsule(
-        pos + c->center, pos + eng::Vec3(0.0f, c->radius - GroundProbeSlack, 0.0f), c->radius, CollisionLayer,
+        pos + c->center(), pos + eng::Vec3(0.0f, c->radius() - GroundProbeSlack, 0.0f), c->radius(), CollisionLayer,
         eng::QueryTriggerInteraction::Ignore);
     return isGrounded;
 }
@@ -257,16 +257,16 @@ bool PlayerMovement::IsGrounded() {
 bool PlayerMovement::WallInFront() const {
     const eng::CapsuleCollider* c = capsule.get();
     if (!c) return false;
-    const eng::Vec3 probe = transform().position() + eng::Vec3(0.0f, c->radius + WallProbeLift, 0.0f) -
+    const eng::Vec3 probe = transform().position() + eng::Vec3(0.0f, c->radius() + WallProbeLift, 0.0f) -
                             eng::Vec3(inputDirection.x, 0.0f, inputDirection.y) * lookAheadDistance;
     WallProbe& w = wallProbe_;
     const int frame = world().time().frameCount();
-    if (w.frame == frame && w.center == probe && w.radius == c->radius && w.mask == CollisionLayer) return w.hit;
-    w.hit = physics().checkSphere(probe, c->radius, CollisionLayer,
+    if (w.frame == frame && w.center == probe && w.radius == c->radius() && w.mask == CollisionLayer) return w.hit;
+    w.hit = physics().checkSphere(probe, c->radius(), CollisionLayer,
                                                        eng::QueryTriggerInteraction::Ignore);
     w.frame = frame;
     w.center = probe;
-    w.radius = c->radius;
+    w.radius = c->radius();
     w.mask = CollisionLayer;
     return w.hit;
 }
@@ -276,7 +276,7 @@ bool PlayerMovement::PlayerInsideCamViewArea() const {
     if (!cam) return true;
     const eng::Input& in = input();
     const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
-    const float size = capsule ? capsule->radius : 0.5f;
+    const float size = capsule ? capsule->radius() : 0.5f;
     const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);
     ViewVolume& v = view_;
     const eng::Vec3 camPosition = cam->transform().position();

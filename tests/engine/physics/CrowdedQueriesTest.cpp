@@ -28,20 +28,20 @@ protected:
         switch (i % 3) {
         case 0: {
             auto* s = go->addComponent<eng::SphereCollider>();
-            s->radius = 0.4f + 0.1f * static_cast<float>(i % 5);
+            s->setRadius(0.4f + 0.1f * static_cast<float>(i % 5));
             c = s;
             break;
         }
         case 1: {
             auto* b = go->addComponent<eng::BoxCollider>();
-            b->size = {1.0f, 0.5f + 0.2f * static_cast<float>(i % 4), 0.8f};
+            b->setSize({1.0f, 0.5f + 0.2f * static_cast<float>(i % 4), 0.8f});
             c = b;
             break;
         }
         default: {
             auto* cap = go->addComponent<eng::CapsuleCollider>();
-            cap->radius = 0.3f;
-            cap->height = 1.8f;
+            cap->setRadius(0.3f);
+            cap->setHeight(1.8f);
             c = cap;
             break;
         }
@@ -87,9 +87,9 @@ TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAfterChangesSinceTheStep) {
     for (size_t i = 0; i < 120; i += 5) all[i]->transform().translate({0.35f, 0.0f, -0.2f});  // a little
     all[13]->transform().setPosition({30.0f, 0.0f, 0.0f});  // far from where it was
     all[14]->transform().setPosition({-9.0f, 0.2f, -6.0f});  // onto the first ones
-    static_cast<eng::SphereCollider*>(all[21])->radius = 3.0f;
-    static_cast<eng::BoxCollider*>(all[22])->size = {6.0f, 1.0f, 6.0f};
-    all[23]->center = {0.0f, 2.0f, 0.0f};
+    static_cast<eng::SphereCollider*>(all[21])->setRadius(3.0f);
+    static_cast<eng::BoxCollider*>(all[22])->setSize({6.0f, 1.0f, 6.0f});
+    all[23]->setCenter({0.0f, 2.0f, 0.0f});
     all[24]->transform().setRotation(eng::math::euler(90, 0, 0));
     all[25]->gameObject().setLayer(9);
     all[26]->isTrigger = true;

@@ -30,7 +30,7 @@ TEST_F(KeptBetweenStepsTest, ABodyFollowsEveryChangeToTheSolidsAroundIt) {
         {"nothing changes", [](Scene&) {}, {0, 0, 0}},
         {"the platform slides away", [](Scene& s) { s.platform->transform().setPosition({10, -0.5f, 0}); }, {0, -5, 0}},
         {"the platform rises", [](Scene& s) { s.platform->transform().setPosition({0, 0.5f, 0}); }, {0, 1, 0}},
-        {"the platform's box moves off", [](Scene& s) { s.platform->center = {5, 0, 0}; }, {0, -5, 0}},
+        {"the platform's box moves off", [](Scene& s) { s.platform->setCenter({5, 0, 0}); }, {0, -5, 0}},
         {"the platform is switched off", [](Scene& s) { s.platform->setEnabled(false); }, {0, -5, 0}},
         {"the platform becomes a trigger", [](Scene& s) { s.platform->isTrigger = true; }, {0, -5, 0}},
         {"the platform goes to a layer the unit ignores",
@@ -45,8 +45,8 @@ TEST_F(KeptBetweenStepsTest, ABodyFollowsEveryChangeToTheSolidsAroundIt) {
         {"the unit stretches into a wall beyond its old reach",
          [](Scene& s) {
              auto* capsule = s.unit->gameObject().getComponent<eng::CapsuleCollider>();
-             capsule->direction = 0;
-             capsule->height = 3.6f;
+             capsule->setDirection(0);
+             capsule->setHeight(3.6f);
              s.unit->useGravity = false;
          },
          {-0.3f, 0, 0}},
@@ -74,16 +74,16 @@ TEST_F(KeptBetweenStepsTest, ACollidersShapeFollowsMovesTurnsAndFieldsTogether) 
     auto* go = make("Thing");
     go->transform().setRotation(quarter);
     auto* box = go->addComponent<eng::BoxCollider>();
-    box->size = Vec3(0.4f);
-    box->center = {2, 0, 0};
+    box->setSize(Vec3(0.4f));
+    box->setCenter({2, 0, 0});
     auto* ball = make("Ball")->addComponent<eng::SphereCollider>();
-    ball->radius = 0.2f;
-    ball->center = {0, 0, 3};  // turned: world +x
+    ball->setRadius(0.2f);
+    ball->setCenter({0, 0, 3});  // turned: world +x
     ball->transform().setRotation(quarter);
     auto* rod = make("Rod")->addComponent<eng::CapsuleCollider>();
-    rod->direction = 0;  // along local x, turned: along world z
-    rod->radius = 0.1f;
-    rod->height = 4.0f;
+    rod->setDirection(0);  // along local x, turned: along world z
+    rod->setRadius(0.1f);
+    rod->setHeight(4.0f);
     rod->transform().setRotation(quarter);
     const auto at = [&](Vec3 p) { return physics().checkSphere(p, 0.05f, all); };
 
@@ -103,17 +103,17 @@ TEST_F(KeptBetweenStepsTest, ACollidersShapeFollowsMovesTurnsAndFieldsTogether) 
     go->transform().setRotation(eng::math::identity());
     EXPECT_TRUE(at({2, 0, 0}));
     go->transform().setPosition({1, 0, 0});
-    box->center = {0, 0, 2};
+    box->setCenter({0, 0, 2});
     EXPECT_TRUE(at({1, 0, 2}));
     go->transform().setPosition({2, 0, 0});
     go->transform().setLocalScale(Vec3(2.0f));
     EXPECT_TRUE(at({2, 0, 4}));
     EXPECT_TRUE(at({2, 0, 4.35f})) << "the box grew with the scale";
     ball->transform().setPosition({0, 10, 0});
-    ball->radius = 1.0f;
+    ball->setRadius(1.0f);
     EXPECT_TRUE(at({3.9f, 10, 0}));
     rod->transform().setPosition({0, 20, 0});
-    rod->direction = 1;
+    rod->setDirection(1);
     EXPECT_TRUE(at({0, 21.8f, 0}));
     EXPECT_FALSE(at({0, 20, 1.8f}));
 }

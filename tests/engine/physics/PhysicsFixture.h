@@ -19,7 +19,7 @@ protected:
         go->setLayer(eng::Physics::EnvironmentLayer);
         go->transform().setPosition({0, -0.5f, 0});
         auto* box = go->addComponent<eng::BoxCollider>();
-        box->size = {40, 1, 10};
+        box->setSize({40, 1, 10});
         return box;
     }
     eng::BoxCollider* box(const char* name, eng::Vec3 pos, eng::Vec3 size, int layer = 0) {
@@ -27,7 +27,7 @@ protected:
         go->setLayer(layer);
         go->transform().setPosition(pos);
         auto* b = go->addComponent<eng::BoxCollider>();
-        b->size = size;
+        b->setSize(size);
         return b;
     }
     // A fighter-like unit: origin at the feet, a 1.8 m capsule of radius 0.3 above it.
@@ -36,9 +36,9 @@ protected:
         go->setLayer(layer);
         go->transform().setPosition(feet);
         auto* cap = go->addComponent<eng::CapsuleCollider>();
-        cap->radius = 0.3f;
-        cap->height = 1.8f;
-        cap->center = {0, 0.9f, 0};
+        cap->setRadius(0.3f);
+        cap->setHeight(1.8f);
+        cap->setCenter({0, 0.9f, 0});
         return go->addComponent<eng::Rigidbody>();
     }
     eng::Vec3 pos(eng::Component* c) { return c->transform().position(); }

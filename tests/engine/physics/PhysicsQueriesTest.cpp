@@ -35,12 +35,12 @@ TEST_F(PhysicsQueriesTest, ShapesTouchExactlyWhereTheirSurfacesMeet) {
     rotated->transform().setRotation(eng::math::euler(0, 45, 0));  // corner at x = 10 + sqrt(2)
     auto* sphereGo = make("Ball");
     sphereGo->transform().setPosition({20, 0, 0});
-    sphereGo->addComponent<eng::SphereCollider>()->radius = 1.0f;
+    sphereGo->addComponent<eng::SphereCollider>()->setRadius(1.0f);
     auto* capGo = make("Pole");
     capGo->transform().setPosition({30, 0, 0});
     auto* cap = capGo->addComponent<eng::CapsuleCollider>();
-    cap->radius = 0.5f;
-    cap->height = 3.0f;  // caps at y = +-1.5
+    cap->setRadius(0.5f);
+    cap->setHeight(3.0f);  // caps at y = +-1.5
 
     // A surface point of each collider and the outward normal there.
     struct Probe {
@@ -113,7 +113,7 @@ TEST_F(PhysicsQueriesTest, RaysReportTheNearestHitWithPointNormalAndDistance) {
     auto* crate = box("Crate", {0, 0.5f, 3}, {1, 1, 1}, Physics::DestroyableObjectLayer);
     auto* ballGo = make("Ball");
     ballGo->transform().setPosition({0, 0.5f, 6});
-    ballGo->addComponent<eng::SphereCollider>()->radius = 0.5f;
+    ballGo->addComponent<eng::SphereCollider>()->setRadius(0.5f);
     const LayerMask ground = LayerMask::of(Physics::EnvironmentLayer);
 
     eng::RaycastHit hit;
@@ -141,9 +141,9 @@ TEST_F(PhysicsQueriesTest, RaysMeetCapsulesOnTheirSidesAndCaps) {
     auto* go = make("Unit");
     go->transform().setPosition({0, 0, 0});
     auto* cap = go->addComponent<eng::CapsuleCollider>();
-    cap->radius = 0.3f;
-    cap->height = 1.8f;
-    cap->center = {0, 0.9f, 0};
+    cap->setRadius(0.3f);
+    cap->setHeight(1.8f);
+    cap->setCenter({0, 0.9f, 0});
     eng::RaycastHit hit;
     ASSERT_TRUE(physics().raycast({-5, 1, 0}, {1, 0, 0}, 10.0f, LayerMask::everything(), &hit));
     EXPECT_NEAR(hit.distance, 4.7f, 1e-4f);

@@ -101,8 +101,8 @@ TEST_F(PhysicsTriggersTest, ATriggerOnABodyMeetsStaticCollidersThatAreNotTrigger
     EXPECT_TRUE(events.empty());
     auto* reach = hero->gameObject().addComponent<eng::SphereCollider>();
     reach->isTrigger = true;
-    reach->radius = 1.2f;
-    reach->center = {0, 0.5f, 0};
+    reach->setRadius(1.2f);
+    reach->setCenter({0, 0.5f, 0});
     frames(2);
     EXPECT_EQ(events, (std::vector<std::string>{"Hero+Floor", "Crate+Hero", "Hero+Crate"}));
 }

@@ -49,13 +49,13 @@ TEST_F(PoseCache, QueriesSeeMovesAndResizesMadeInTheSameFrame) {
     EXPECT_FALSE(physics().checkSphere({0, 0.5f, 0}, 0.1f, all));
     EXPECT_TRUE(physics().checkSphere({5, 0.5f, 0}, 0.1f, all));
 
-    crate->size = {12, 1, 1};  // a field, not the pose
+    crate->setSize({12, 1, 1});  // a field, not the pose
     EXPECT_TRUE(physics().checkSphere({0, 0.5f, 0}, 0.1f, all));
-    crate->center = {0, 3, 0};
+    crate->setCenter({0, 3, 0});
     EXPECT_FALSE(physics().checkSphere({0, 0.5f, 0}, 0.1f, all));
 
     auto* holder = make("holder");
-    crate->center = {0, 0, 0};
+    crate->setCenter({0, 0, 0});
     crate->transform().setParent(&holder->transform(), true);
     holder->transform().setPosition({0, 10, 0});  // the parent carries the crate up
     RaycastHit hit;
@@ -68,16 +68,16 @@ TEST_F(PoseCache, CapsuleAndSphereFieldsCount) {
     auto* capsule = body->gameObject().getComponent<CapsuleCollider>();
     const LayerMask all = LayerMask::everything();
     EXPECT_FALSE(physics().checkSphere({0, 2.5f, 0}, 0.1f, all));
-    capsule->height = 5.0f;
-    capsule->center = {0, 2.5f, 0};
+    capsule->setHeight(5.0f);
+    capsule->setCenter({0, 2.5f, 0});
     EXPECT_TRUE(physics().checkSphere({0, 2.5f, 0}, 0.1f, all));
-    capsule->direction = 0;  // lying along x now
+    capsule->setDirection(0);  // lying along x now
     EXPECT_FALSE(physics().checkSphere({0, 4.9f, 0}, 0.1f, all));
 
     auto* ball = make("ball")->addComponent<SphereCollider>();
     ball->transform().setPosition({20, 0, 0});
     EXPECT_FALSE(physics().checkSphere({22, 0, 0}, 0.1f, all));
-    ball->radius = 2.5f;
+    ball->setRadius(2.5f);
     EXPECT_TRUE(physics().checkSphere({22, 0, 0}, 0.1f, all));
 }
 

@@ -110,7 +110,7 @@ TEST_F(Effects, ProjectileHurtsEnemiesAndPassesThroughEverythingElse) {
     eng::Ref<eng::GameObject> shot = make("Shot");
     shot->transform().setPosition({0.0f, 1.0f, 0.0f});
     shot->addComponent<eng::Rigidbody>();
-    shot->addComponent<eng::SphereCollider>()->radius = 0.1f;
+    shot->addComponent<eng::SphereCollider>()->setRadius(0.1f);
     auto* p = shot->addComponent<Projectile>();  // sets off on its first frame
     p->direction = DIRECTION::Right;
     p->destroyOnHit = true;
@@ -164,7 +164,7 @@ TEST_F(Effects, BlobShadowFollowsGroundChangesUnderAStillBone) {
     step->setLayer(eng::Physics::EnvironmentLayer);
     step->transform().setPosition({3.0f, 0.25f, 0.0f});
     auto* box = step->addComponent<eng::BoxCollider>();
-    box->size = {1.0f, 0.5f, 1.0f};
+    box->setSize({1.0f, 0.5f, 1.0f});
     frames(1);
     EXPECT_NEAR(shadowGo->transform().position().y, 0.5f, 1e-4f);  // a step put under the bone
 
@@ -195,7 +195,7 @@ TEST_F(Effects, BlobShadowTiltsWithASlopeAndLevelsOffAgain) {
     ramp->transform().setPosition({3.0f, 0.3f, 0.0f});
     ramp->transform().setRotation(glm::angleAxis(30.0f * eng::math::Deg2Rad, eng::Vec3(0, 0, 1)));
     auto* box = ramp->addComponent<eng::BoxCollider>();
-    box->size = {2.0f, 0.2f, 2.0f};
+    box->setSize({2.0f, 0.2f, 2.0f});
     frames(2);
     EXPECT_NEAR(shadowGo->transform().up().y, std::cos(30.0f * eng::math::Deg2Rad), 1e-3f);
     EXPECT_NEAR(shadowGo->transform().up().x, -0.5f, 1e-3f);

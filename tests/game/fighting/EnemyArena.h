@@ -39,14 +39,14 @@ protected:
         eng::GameObject* floor = make("Floor");
         floor->setLayer(eng::Physics::EnvironmentLayer);
         floor->transform().setPosition({0.0f, -0.5f, 0.0f});
-        floor->addComponent<eng::BoxCollider>()->size = {200.0f, 1.0f, 40.0f};
+        floor->addComponent<eng::BoxCollider>()->setSize({200.0f, 1.0f, 40.0f});
         player = make("Player");
         player->setTag("Player");
         player->setLayer(eng::Physics::PlayerLayer);
         auto* capsule = player->addComponent<eng::CapsuleCollider>();
-        capsule->center = {0.0f, 0.9f, 0.0f};
-        capsule->radius = CapsuleRadius;
-        capsule->height = 1.8f;
+        capsule->setCenter({0.0f, 0.9f, 0.0f});
+        capsule->setRadius(CapsuleRadius);
+        capsule->setHeight(1.8f);
         blows = player->addComponent<HitRecorder>();
         player->addComponent<eng::Rigidbody>()->isKinematic = true;  // so gates see him walk in
         scene = make("GameSceneController")->addComponent<yb::GameSceneController>();
@@ -63,9 +63,9 @@ protected:
         go->transform().setPosition(at);
         go->addComponent<eng::Rigidbody>();
         auto* capsule = go->addComponent<eng::CapsuleCollider>();
-        capsule->center = {0.0f, 0.9f, 0.0f};
-        capsule->radius = CapsuleRadius;
-        capsule->height = 1.8f;
+        capsule->setCenter({0.0f, 0.9f, 0.0f});
+        capsule->setRadius(CapsuleRadius);
+        capsule->setHeight(1.8f);
         auto* health = go->addComponent<yb::HealthSystem>();
         health->MaxHp = health->CurrentHp = hp;
         eng::GameObject* model = make("Model", go);

@@ -138,7 +138,7 @@ protected:
             box->transform().setPosition({0.0f, -5.0f, 0.0f});
             auto* trigger = box->addComponent<eng::BoxCollider>();
             trigger->isTrigger = true;
-            trigger->size = {20.0f, 2.0f, 20.0f};
+            trigger->setSize({20.0f, 2.0f, 20.0f});
             box->addComponent<yb::KillBox>()->RestartOnPlayerKill = true;
         });
         world().scenes().loadScene("Pit");

@@ -37,7 +37,7 @@ protected:
         floor_ = make("Floor");
         floor_->setLayer(eng::Physics::EnvironmentLayer);
         floor_->transform().setPosition({0.0f, -0.5f, 0.0f});
-        floor_->addComponent<eng::BoxCollider>()->size = {80.0f, 1.0f, 20.0f};
+        floor_->addComponent<eng::BoxCollider>()->setSize({80.0f, 1.0f, 20.0f});
         make("InputManager")->addComponent<yb::InputManager>();
     }
 
@@ -60,7 +60,7 @@ protected:
         eng::GameObject* go = make("Dummy");
         go->setLayer(eng::Physics::EnemyLayer);
         go->transform().setPosition({x, 1.0f, 0.0f});
-        go->addComponent<eng::BoxCollider>()->size = {0.6f, 2.0f, 0.6f};
+        go->addComponent<eng::BoxCollider>()->setSize({0.6f, 2.0f, 0.6f});
         return go->addComponent<Dummy>();
     }
 

@@ -72,7 +72,7 @@ TEST_F(PlayerMovementTest, WallInFrontStopsTheWalkButTheUnitStillTurns) {
     eng::GameObject* wall = make("Wall");
     wall->setLayer(eng::Physics::EnvironmentLayer);
     wall->transform().setPosition({x - 0.8f, 1.0f, 0.0f});
-    wall->addComponent<eng::BoxCollider>()->size = {0.6f, 2.0f, 4.0f};
+    wall->addComponent<eng::BoxCollider>()->setSize({0.6f, 2.0f, 4.0f});
 
     keys().press(KeyCode::RightArrow);
     seconds(0.5f);

@@ -24,7 +24,7 @@ protected:
             eng::GameObject* gate = make("Gate");
             gate->transform().setPosition({-4.0f - 8.0f * static_cast<float>(w), 1.0f, 0.0f});
             auto* box = gate->addComponent<eng::BoxCollider>();
-            box->size = {0.5f, 2.0f, 10.0f};
+            box->setSize({0.5f, 2.0f, 10.0f});
             gate->setActive(false);
             wave.AreaCollider = box;
             for (int i = 0; i < enemiesPerWave; ++i) {
