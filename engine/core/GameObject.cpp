@@ -14,6 +14,12 @@ void GameObject::setActive(bool on) {
     world().refreshActive(*this, p ? p->gameObject().activeInHierarchy_ : true);
 }
 
+void GameObject::setLayer(int l) {
+    if (l == layer_) return;
+    layer_ = l;
+    if (transform_.watchTag() >= 0) world().noteWatchedChange(transform_.watchTag());
+}
+
 bool GameObject::survivesSceneChange() const { return sceneId_ == SceneManager::DontDestroyOnLoadId; }
 
 void GameObject::attach(std::unique_ptr<Component> c) {

@@ -10,6 +10,7 @@ void Transform::changed() {
     if (stale_) return;
     stale_ = true;
     ++poseVersion_;
+    if (watchTag_ >= 0) owner_->world().noteWatchedChange(watchTag_);
     for (Transform* c : children_) c->changed();
 }
 

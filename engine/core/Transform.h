@@ -1,6 +1,7 @@
 #pragma once
 // Transform: position, rotation and scale of a GameObject, relative to its parent. The world
 // pose is worked out on demand and kept until this transform or one of its ancestors changes.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -55,6 +56,10 @@ public:
     // Goes up whenever the world pose may have changed, so caches of things derived from it
     // (collider shapes) know when to work them out again.
     uint32_t poseVersion() const { return poseVersion_; }
+    // A tag the World's object watcher gives this transform (-1: none): the watcher is told it
+    // whenever the world pose goes stale or the object's layer changes.
+    int32_t watchTag() const { return watchTag_; }
+    void setWatchTag(int32_t tag) { watchTag_ = tag; }
 
     Vec3 forward() const { return rotation() * Vec3(0, 0, 1); }
     Vec3 right() const { return rotation() * Vec3(1, 0, 0); }
@@ -99,6 +104,7 @@ private:
     mutable Vec3 worldScale_{1.0f};
     mutable bool stale_ = false;
     uint32_t poseVersion_ = 0;
+    int32_t watchTag_ = -1;
 };
 
 }  // namespace eng

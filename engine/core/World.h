@@ -45,6 +45,17 @@ private:
     uint8_t skips_ = 0;
 };
 
+// Told the tag of each transform that carries one (Transform::setWatchTag) whenever that
+// transform's world pose goes stale or its object's layer changes; the physics keeps its
+// query index current this way.
+class ObjectWatcher {
+public:
+    virtual void watchedChanged(int32_t tag) = 0;
+
+protected:
+    ~ObjectWatcher() = default;
+};
+
 struct WorldOptions {
     uint64_t seed = 1;
     bool captureLog = false;
@@ -136,6 +147,11 @@ public:
 
     void addSystem(System* s);
     void removeSystem(System* s);
+    // One watcher per World (null: none).
+    void setObjectWatcher(ObjectWatcher* w) { objectWatcher_ = w; }
+    void noteWatchedChange(int32_t tag) {
+        if (objectWatcher_) objectWatcher_->watchedChanged(tag);
+    }
 
     // Process-wide state of type T, created on first use (with World& when T takes one).
     template <class T>
@@ -323,6 +339,7 @@ private:
     std::vector<GameObject*> destroyTree_;
     std::vector<Transform*> destroyStack_;
     std::vector<System*> systems_;
+    ObjectWatcher* objectWatcher_ = nullptr;
 
     std::unordered_map<std::string, NameId, StringHash, std::equal_to<>> nameIds_;
     std::vector<std::string> names_;

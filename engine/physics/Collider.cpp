@@ -6,7 +6,10 @@
 
 namespace eng {
 
-void Collider::shapeFieldsChanged() { ++fieldsVersion_; }
+void Collider::shapeFieldsChanged() {
+    ++fieldsVersion_;
+    if (physicsIndex_ >= 0) PhysicsWorld::of(world()).markQueryDirty(*this);
+}
 
 // Most refreshes follow a body that only moved: then what the shape takes from the rotation,
 // the scale and the fields is kept, and only the position is applied again.

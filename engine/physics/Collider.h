@@ -81,6 +81,14 @@ private:
     uint32_t fieldsVersion_ = 0;       // goes up at each change of a shape field
     mutable uint32_t seenFieldsVersion_ = 0;
     mutable bool shapeKnown_ = false;
+    // Where the physics' query index has filed this collider: grid cells lo to hi on x and z,
+    // or among the large ones; and whether it waits to be filed again.
+    bool filed_ = false;
+    bool filedLarge_ = false;
+    bool queryDirty_ = false;
+    uint32_t filedLayerBit_ = 0;
+    int32_t cellLo_[2] = {0, 0};
+    int32_t cellHi_[2] = {-1, -1};
     Vec3 center_{0.0f};
 };
 

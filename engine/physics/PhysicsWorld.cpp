@@ -24,6 +24,13 @@ constexpr size_t DirectMovers = 16;
 constexpr float NearReach = 1.0f;
 // How many slots ahead a query asks for the object it will read.
 constexpr size_t QueryPrefetch = 8;
+// The query index: square cells on x and z; a collider spanning more cells than LargeCells on
+// either axis is filed as large; a query covering more than MaxQueryCells walks every collider.
+constexpr float CellSize = 2.0f;
+constexpr int32_t LargeCells = 6;
+constexpr int32_t MaxQueryCells = 48;
+constexpr size_t BucketCount = 2048;
+constexpr float FarOut = 1.0e6f;  // beyond this, cells are not worked out (filed as large)
 
 // Slack for the broadphase's interval tests, so that rounding never drops a pair the exact
 // box test would keep.
@@ -31,6 +38,31 @@ float slack(float lo, float hi) { return 1e-3f + 1e-5f * std::max(std::fabs(lo),
 
 // Whether a ray from `o` along unit `dir` may meet the box within maxDistance: a slab test
 // with slack, so that only rays that surely miss are turned away before the exact test.
+struct CellRange {
+    int32_t lo[2], hi[2];  // x then z, inclusive
+    int32_t cells() const { return (hi[0] - lo[0] + 1) * (hi[1] - lo[1] + 1); }
+    bool operator==(const CellRange&) const = default;
+};
+
+// The cells a box from `lo` to `hi` covers, widened by the rounding slack; false when the box
+// is not finite or lies too far out.
+bool cellsOf(const Vec3& lo, const Vec3& hi, CellRange& r) {
+    const float mx = slack(lo.x, hi.x), mz = slack(lo.z, hi.z);
+    const float x0 = lo.x - mx, x1 = hi.x + mx, z0 = lo.z - mz, z1 = hi.z + mz;
+    if (!(x0 >= -FarOut && x1 <= FarOut && z0 >= -FarOut && z1 <= FarOut)) return false;
+    r.lo[0] = static_cast<int32_t>(std::floor(x0 / CellSize));
+    r.hi[0] = static_cast<int32_t>(std::floor(x1 / CellSize));
+    r.lo[1] = static_cast<int32_t>(std::floor(z0 / CellSize));
+    r.hi[1] = static_cast<int32_t>(std::floor(z1 / CellSize));
+    return true;
+}
+
+size_t bucketOf(int32_t x, int32_t z) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(z) * 0x85EBCA77u;
+    h ^= h >> 15;
+    return h & (BucketCount - 1);
+}
+
 bool rayMayMeet(const Bounds& b, const Vec3& o, const Vec3& dir, float maxDistance) {
     float tmin = -INFINITY, tmax = INFINITY;
     for (int i = 0; i < 3; ++i) {
@@ -50,13 +82,19 @@ bool rayMayMeet(const Bounds& b, const Vec3& o, const Vec3& dir, float maxDistan
 }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld(World& world) : world_(world) { world_.addSystem(this); }
+PhysicsWorld::PhysicsWorld(World& world) : world_(world), buckets_(BucketCount, -1) {
+    world_.addSystem(this);
+    world_.setObjectWatcher(this);
+}
 
 PhysicsWorld::~PhysicsWorld() {
     for (ColliderEntry& e : colliders_)
         if (e.collider) e.collider->physicsIndex_ = -1;
     for (BodyEntry& e : bodies_)
         if (e.body) e.body->physicsIndex_ = -1;
+    for (Watch& w : watches_)
+        if (w.transform) w.transform->setWatchTag(-1);
+    world_.setObjectWatcher(nullptr);
     world_.removeSystem(this);
 }
 
@@ -86,12 +124,20 @@ void PhysicsWorld::add(Collider& c) {
     querySlots_.push_back({&c.gameObject(), &c});
     ++colliderCount_;
     attachmentsDirty_ = sweepStale_ = true;
+    watch(c);
+    markQueryDirty(c);
 }
 
 void PhysicsWorld::remove(Collider& c) {
     if (c.physicsIndex_ < 0) return;
     colliders_[static_cast<size_t>(c.physicsIndex_)].collider = nullptr;
     querySlots_[static_cast<size_t>(c.physicsIndex_)] = {};
+    unwatch(c);
+    unfile(c);
+    if (c.queryDirty_) {
+        std::erase(dirty_, &c);
+        c.queryDirty_ = false;
+    }
     c.physicsIndex_ = -1;
     --colliderCount_;
     needsCompact_ = attachmentsDirty_ = sweepStale_ = true;
@@ -134,6 +180,123 @@ void PhysicsWorld::refreshAttachments() {
     solidsDirty_ = true;
 }
 
+// ---- Query index -----------------------------------------------------------------------------------
+// Each registered collider's transform carries a watch tag, so that a change of its pose (or an
+// ancestor's) or of its object's layer reaches watchedChanged and the collider is filed again
+// before the next query.
+void PhysicsWorld::watch(Collider& c) {
+    Transform& t = c.gameObject().transform();
+    int32_t tag = t.watchTag();
+    if (tag < 0) {
+        if (freeWatch_ < 0) {
+            tag = static_cast<int32_t>(watches_.size());
+            watches_.emplace_back();
+        } else {
+            tag = freeWatch_;
+            freeWatch_ = watches_[static_cast<size_t>(tag)].nextFree;
+        }
+        watches_[static_cast<size_t>(tag)].transform = &t;
+        t.setWatchTag(tag);
+    }
+    watches_[static_cast<size_t>(tag)].colliders.push_back(&c);
+}
+
+void PhysicsWorld::unwatch(Collider& c) {
+    Transform& t = c.gameObject().transform();
+    const int32_t tag = t.watchTag();
+    if (tag < 0 || static_cast<size_t>(tag) >= watches_.size()) return;
+    Watch& w = watches_[static_cast<size_t>(tag)];
+    std::erase(w.colliders, &c);
+    if (!w.colliders.empty()) return;
+    w.transform = nullptr;
+    t.setWatchTag(-1);
+    w.nextFree = freeWatch_;
+    freeWatch_ = tag;
+}
+
+void PhysicsWorld::watchedChanged(int32_t tag) {
+    if (tag < 0 || static_cast<size_t>(tag) >= watches_.size()) return;
+    for (Collider* c : watches_[static_cast<size_t>(tag)].colliders) markQueryDirty(*c);
+}
+
+void PhysicsWorld::markQueryDirty(Collider& c) const {
+    if (c.queryDirty_) return;
+    c.queryDirty_ = true;
+    dirty_.push_back(&c);
+}
+
+void PhysicsWorld::refileDirty() const {
+    for (Collider* c : dirty_) {
+        c->queryDirty_ = false;
+        if (!c->shapeCurrent()) c->refreshShape();
+        file(*c);
+    }
+    dirty_.clear();
+}
+
+// Files the collider, with its layer, under the cells its current box covers (nothing to do if
+// they are the ones it is filed under already).
+void PhysicsWorld::file(Collider& c) const {
+    const Bounds& b = c.bounds_;
+    const uint32_t layerBit = LayerMask::of(c.gameObject().layer()).value;
+    CellRange r;
+    const bool fits = cellsOf(b.center - b.extents, b.center + b.extents, r) && r.hi[0] - r.lo[0] < LargeCells &&
+                      r.hi[1] - r.lo[1] < LargeCells;
+    if (c.filed_ && c.filedLayerBit_ == layerBit &&
+        (fits ? !c.filedLarge_ && r == CellRange{{c.cellLo_[0], c.cellLo_[1]}, {c.cellHi_[0], c.cellHi_[1]}}
+              : c.filedLarge_))
+        return;
+    unfile(c);
+    c.filed_ = true;
+    c.filedLayerBit_ = layerBit;
+    if (!fits) {
+        c.filedLarge_ = true;
+        large_.push_back({&c, layerBit, -1});
+        return;
+    }
+    for (int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+        for (int32_t z = r.lo[1]; z <= r.hi[1]; ++z) {
+            int32_t& head = buckets_[bucketOf(x, z)];
+            int32_t entry = freeFiled_;
+            if (entry >= 0) {
+                freeFiled_ = filed_[static_cast<size_t>(entry)].next;
+            } else {
+                entry = static_cast<int32_t>(filed_.size());
+                filed_.emplace_back();
+            }
+            filed_[static_cast<size_t>(entry)] = {&c, layerBit, head};
+            head = entry;
+        }
+    c.cellLo_[0] = r.lo[0];
+    c.cellLo_[1] = r.lo[1];
+    c.cellHi_[0] = r.hi[0];
+    c.cellHi_[1] = r.hi[1];
+}
+
+void PhysicsWorld::unfile(Collider& c) const {
+    if (!c.filed_) return;
+    if (c.filedLarge_) {
+        std::erase_if(large_, [&c](const Filed& f) { return f.collider == &c; });
+    } else {
+        for (int32_t x = c.cellLo_[0]; x <= c.cellHi_[0]; ++x)
+            for (int32_t z = c.cellLo_[1]; z <= c.cellHi_[1]; ++z) {
+                // Unchain every entry of this collider (two of its cells may share the bucket).
+                for (int32_t* link = &buckets_[bucketOf(x, z)]; *link >= 0;) {
+                    Filed& f = filed_[static_cast<size_t>(*link)];
+                    if (f.collider != &c) {
+                        link = &f.next;
+                        continue;
+                    }
+                    const int32_t entry = *link;
+                    *link = f.next;
+                    f = {nullptr, 0, freeFiled_};
+                    freeFiled_ = entry;
+                }
+            }
+    }
+    c.filed_ = c.filedLarge_ = false;
+}
+
 // ---- Queries ---------------------------------------------------------------------------------------
 // Every registered collider in slot order that the mask and the trigger rule let through, with
 // its shape current. The layer is read from the object first: most colliders stop there.
@@ -154,10 +317,40 @@ void PhysicsWorld::forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) con
     }
 }
 
+// The same for the colliders whose boxes may meet the box from `lo` to `hi`: those of the mask's
+// layers filed in the cells it covers and the large ones, still in slot order.
+template <class Fn>
+void PhysicsWorld::forEachQueriedIn(const Vec3& lo, const Vec3& hi, LayerMask mask, bool hitTriggers, Fn&& fn) const {
+    refileDirty();
+    CellRange r;
+    if (!cellsOf(lo, hi, r) || r.cells() > MaxQueryCells) {
+        forEachQueried(mask, hitTriggers, fn);
+        return;
+    }
+    candidates_.clear();
+    for (const Filed& f : large_)
+        if (f.layerBit & mask.value) candidates_.push_back(f.collider);
+    for (int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+        for (int32_t z = r.lo[1]; z <= r.hi[1]; ++z)
+            for (int32_t i = buckets_[bucketOf(x, z)]; i >= 0;) {
+                const Filed& f = filed_[static_cast<size_t>(i)];
+                if (f.layerBit & mask.value) candidates_.push_back(f.collider);
+                i = f.next;
+            }
+    std::sort(candidates_.begin(), candidates_.end(),
+              [](const Collider* a, const Collider* b) { return a->physicsIndex_ < b->physicsIndex_; });
+    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+    for (Collider* c : candidates_) {
+        if (c->isTrigger && !hitTriggers) continue;
+        if (!c->shapeCurrent()) c->refreshShape();
+        if (!fn(c)) return;
+    }
+}
+
 template <class Fn>
 void PhysicsWorld::forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const {
     const Bounds qb = s.bounds();
-    forEachQueried(mask, queryHitsTriggers(q), [&](Collider* c) {
+    forEachQueriedIn(qb.center - qb.extents, qb.center + qb.extents, mask, queryHitsTriggers(q), [&](Collider* c) {
         if (!c->bounds_.intersects(qb) || !geom::touching(s, c->shape_)) return true;
         return fn(c);
     });
@@ -221,7 +414,8 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     float best = maxDistance;
     Vec3 bestNormal{0.0f};
     Collider* bestCollider = nullptr;
-    forEachQueried(mask, queryHitsTriggers(q), [&](Collider* c) {
+    const Vec3 end = origin + dir * maxDistance;
+    forEachQueriedIn(glm::min(origin, end), glm::max(origin, end), mask, queryHitsTriggers(q), [&](Collider* c) {
         if (!rayMayMeet(c->bounds_, origin, dir, best)) return true;
         float d;
         Vec3 n;

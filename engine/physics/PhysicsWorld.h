@@ -7,7 +7,10 @@
 // floor or wall should be thicker than a body moves in one step (0.2 m at 10 m/s).
 //
 // Queries fill a caller-owned vector (cleared first) and allocate nothing once it has grown;
-// the Collider pointers they return are valid for the current frame.
+// the Collider pointers they return are valid for the current frame. They look only at the
+// colliders filed in the grid cells (on x and z) their volume covers, and at the large ones,
+// in slot order as a walk over every collider would; a collider is filed again after each
+// change of its pose or shape fields, before the next query.
 #include <cstdint>
 #include <vector>
 
@@ -22,6 +25,7 @@ namespace eng {
 
 class Collider;
 class GameObject;
+class Transform;
 class Rigidbody;
 
 enum class QueryTriggerInteraction : uint8_t {
@@ -30,7 +34,7 @@ enum class QueryTriggerInteraction : uint8_t {
     Collide,
 };
 
-class PhysicsWorld : public System {
+class PhysicsWorld : public System, private ObjectWatcher {
 public:
     explicit PhysicsWorld(World& world);
     ~PhysicsWorld() override;
@@ -73,6 +77,8 @@ public:
     void remove(Collider& c);
     void add(Rigidbody& b);
     void remove(Rigidbody& b);
+    // A registered collider's shape fields changed: file it again before the next query.
+    void markQueryDirty(Collider& c) const;
     size_t colliderCount() const { return colliderCount_; }
 
 private:
@@ -149,6 +155,14 @@ private:
     template <class Fn>
     void forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) const;
     template <class Fn>
+    void forEachQueriedIn(const Vec3& lo, const Vec3& hi, LayerMask mask, bool hitTriggers, Fn&& fn) const;
+    void watchedChanged(int32_t tag) override;
+    void refileDirty() const;
+    void file(Collider& c) const;
+    void unfile(Collider& c) const;
+    void watch(Collider& c);
+    void unwatch(Collider& c);
+    template <class Fn>
     void forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const;
     bool layersCollide(int a, int b) const { return !((ignore_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u); }
     void compact();
@@ -208,6 +222,30 @@ private:
     std::vector<int> nearBodies_;
     std::vector<SweepEntry> sweep_;  // kept in x order between steps
     bool sweepStale_ = true;         // colliders came, went, or joined or left it: rebuild it
+
+    // The query index. Each grid cell hashes to a bucket (cells that share one only add
+    // candidates), a chain of entries in filed_; colliders too large for a few cells, or too
+    // far out, sit in large_. Entries are reused, so filing allocates nothing once grown.
+    struct Filed {
+        Collider* collider;
+        uint32_t layerBit;  // of its object's layer when filed (filed again when it changes)
+        int32_t next;       // in its bucket's chain, or in the free chain; -1 ends it
+    };
+    mutable std::vector<Filed> filed_;
+    mutable std::vector<int32_t> buckets_;  // the first entry of each bucket
+    mutable int32_t freeFiled_ = -1;
+    mutable std::vector<Filed> large_;
+    mutable std::vector<Collider*> dirty_;       // to be filed again before the next query
+    mutable std::vector<Collider*> candidates_;  // of the query running
+    // The transforms of registered colliders, by their watch tag, with those colliders; the
+    // unused ones are chained from freeWatch_ and reused.
+    struct Watch {
+        Transform* transform = nullptr;
+        std::vector<Collider*> colliders;
+        int32_t nextFree = -1;
+    };
+    std::vector<Watch> watches_;
+    int32_t freeWatch_ = -1;
 };
 
 }  // namespace eng

@@ -1,5 +1,6 @@
-// Queries on a crowded scene, where colliders were moved, resized, relayered, switched off or
-// added since the last step, give exactly what testing every collider in turn gives.
+// Queries on a crowded scene, where colliders were moved (on their own or with a parent),
+// resized, relayered, switched off, destroyed or added since the last step and since the last
+// query, give exactly what testing every collider in turn gives.
 #include <vector>
 
 #include "PhysicsFixture.h"
@@ -18,8 +19,9 @@ protected:
     // Every collider ever made, in the order they joined (the order results come in).
     std::vector<Collider*> all;
 
-    Collider* add(int i) {
+    Collider* add(int i, eng::GameObject* parent = nullptr) {
         auto* go = make("Thing");
+        if (parent) go->transform().setParent(&parent->transform());
         go->setLayer(i % 4);
         go->transform().setPosition({static_cast<float>(i % 12) * 1.5f - 9.0f, static_cast<float>(i % 3) * 0.7f,
                                      static_cast<float>(i / 12) * 1.5f - 6.0f});
@@ -75,28 +77,10 @@ protected:
         return c->isEnabled() && c->gameObject().activeInHierarchy() && mask.contains(c->gameObject().layer()) &&
                (triggers || !c->isTrigger);
     }
+    void expectQueriesMatch();
 };
 
-TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAfterChangesSinceTheStep) {
-    for (int i = 0; i < 120; ++i) add(i);
-    // Two like colliders on the same spot, so that rays meet both at the same distance.
-    add(0);
-    add(0);
-    frames(2);
-
-    for (size_t i = 0; i < 120; i += 5) all[i]->transform().translate({0.35f, 0.0f, -0.2f});  // a little
-    all[13]->transform().setPosition({30.0f, 0.0f, 0.0f});  // far from where it was
-    all[14]->transform().setPosition({-9.0f, 0.2f, -6.0f});  // onto the first ones
-    static_cast<eng::SphereCollider*>(all[21])->setRadius(3.0f);
-    static_cast<eng::BoxCollider*>(all[22])->setSize({6.0f, 1.0f, 6.0f});
-    all[23]->setCenter({0.0f, 2.0f, 0.0f});
-    all[24]->transform().setRotation(eng::math::euler(90, 0, 0));
-    all[25]->gameObject().setLayer(9);
-    all[26]->isTrigger = true;
-    all[27]->setEnabled(false);
-    all[28]->gameObject().setActive(false);
-    add(200);  // joined since the step
-
+void CrowdedQueriesTest::expectQueriesMatch() {
     const LayerMask masks[] = {LayerMask(~0u), LayerMask(0b0101u), LayerMask(1u << 9), LayerMask(0u)};
     std::vector<Collider*> got;
     for (const LayerMask mask : masks) {
@@ -133,7 +117,65 @@ TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAfterChangesSinceTheStep) {
                 EXPECT_EQ(hit.normal, want.normal);
             }
         }
+        // Short rays, down onto things as shadows cast them and level as walk probes do.
+        for (float x = -11.0f; x <= 31.0f; x += 0.9f) {
+            for (float z = -7.5f; z <= 12.0f; z += 1.3f) {
+                for (const Vec3 dir : {Vec3(0.0f, -1.0f, 0.0f), Vec3(0.6f, -0.2f, -0.7f)}) {
+                    const Vec3 o{x, 1.6f, z};
+                    eng::RaycastHit want, hit;
+                    const bool expected = fullRaycast(o, glm::normalize(dir), 2.5f, mask, want);
+                    ASSERT_EQ(physics().raycast(o, dir, 2.5f, mask, &hit), expected) << x << ' ' << z;
+                    if (expected) {
+                        EXPECT_EQ(hit.collider, want.collider) << x << ' ' << z;
+                    }
+                }
+            }
+        }
     }
+}
+
+TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAfterChangesSinceTheStepAndTheLastQuery) {
+    auto* carrier = make("Carrier");
+    for (int i = 0; i < 120; ++i) add(i, i % 9 == 4 ? carrier : nullptr);
+    // Two like colliders on the same spot, so that rays meet both at the same distance.
+    add(0);
+    add(0);
+    frames(2);
+    expectQueriesMatch();
+
+    for (size_t i = 0; i < 120; i += 5) all[i]->transform().translate({0.35f, 0.0f, -0.2f});  // a little
+    all[13]->transform().setPosition({30.0f, 0.0f, 0.0f});  // far from where it was
+    all[14]->transform().setPosition({-9.0f, 0.2f, -6.0f});  // onto the first ones
+    static_cast<eng::SphereCollider*>(all[21])->setRadius(3.0f);
+    static_cast<eng::BoxCollider*>(all[22])->setSize({6.0f, 1.0f, 6.0f});
+    all[23]->setCenter({0.0f, 2.0f, 0.0f});
+    all[24]->transform().setRotation(eng::math::euler(90, 0, 0));
+    all[25]->gameObject().setLayer(9);
+    all[26]->isTrigger = true;
+    all[27]->setEnabled(false);
+    all[28]->gameObject().setActive(false);
+    static_cast<eng::BoxCollider*>(all[31])->setSize({40.0f, 1.0f, 1.0f});  // too long for a few cells
+    Collider* const gone[] = {all[32], all[33]};
+    world().destroy(&gone[0]->gameObject());
+    world().destroy(gone[1]);
+    carrier->transform().setPosition({4.0f, 0.0f, 3.0f});  // its children go with it
+    add(200);  // joined since the step
+    frames(1);  // the destroyed ones go
+    for (Collider* c : gone) std::erase(all, c);
+    // Moved again after the step, before any query.
+    carrier->transform().setRotation(eng::math::euler(0, 40, 0));
+    all[40]->gameObject().setLayer(9);
+    expectQueriesMatch();
+
+    // And after queries have filed everything, moved once more.
+    carrier->transform().setPosition({-6.0f, 0.0f, -2.0f});
+    static_cast<eng::BoxCollider*>(all[31])->setSize({1.0f, 1.0f, 1.0f});
+    Collider* const back = all[27];
+    back->setEnabled(true);  // it joins again, after all the others
+    std::erase(all, back);
+    all.push_back(back);
+    all[41]->gameObject().setLayer(0);
+    expectQueriesMatch();
 }
 
 }  // namespace
