@@ -71,6 +71,7 @@ void buildGameScene(eng::World& world) {
     buildPlayerSpawnPoint(world, waves);
     buildFightUI(world);
     prepareFightEffects(world);
+    world.resources().prepare(PickupEffectTemplate, 1);
 }
 
 }  // namespace yb::content

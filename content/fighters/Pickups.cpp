@@ -29,7 +29,8 @@ const eng::Vec4 MedkitColor{0.85f, 0.12f, 0.12f, 1.0f};
 
 using R = PlayerDataReader;
 
-// Pieces that fly apart a little, fall, lie for a moment and go.
+// Pieces that fly apart a little, fall, lie for a moment and go (recycled: a blow can make them
+// many times a fight).
 void buildRemains(eng::GameObject& root, const eng::Vec4& color, const eng::Vec3& pieceSize, int pieces) {
     for (int i = 0; i < pieces; ++i) {
         const float side = (i % 2 == 0 ? 1.0f : -1.0f) * (0.15f + 0.1f * static_cast<float>(i / 2));
@@ -118,7 +119,7 @@ void registerWeapon(eng::World& world, const ZRMap& m) {
     res.registerTemplate(weapon.playerHandModel.name, [look, stick](eng::GameObject& root) {
         shapePart(root, "Model", {0.0f, look.length * 0.5f, 0.0f}, eng::PrimitiveShape::Cylinder, stick, look.color);
     });
-    res.registerTemplate(weapon.WeaponEndState.name, [look](eng::GameObject& root) {
+    res.registerPooledTemplate(weapon.WeaponEndState.name, [look](eng::GameObject& root) {
         buildRemains(root, look.color, {look.length * 0.45f, look.thickness, look.thickness}, 2);
     });
 }
@@ -172,7 +173,7 @@ void registerBreakable(eng::World& world, const ZRMap& m) {
         const eng::Vec4 band{color.r * 0.6f, color.g * 0.6f, color.b * 0.6f, 1.0f};
         shapePart(root, "Band", middle, kind, {size.x * 1.02f, size.y * 0.12f, size.z * 1.02f}, band);
     });
-    res.registerTemplate(remains, [size, color](eng::GameObject& root) {
+    res.registerPooledTemplate(remains, [size, color](eng::GameObject& root) {
         buildRemains(root, color, {size.x * 0.5f, size.y * 0.12f, size.z * 0.3f}, 4);
     });
 }
@@ -180,7 +181,8 @@ void registerBreakable(eng::World& world, const ZRMap& m) {
 }  // namespace
 
 void registerPickupTemplates(eng::World& world) {
-    world.resources().registerTemplate(PickupEffect, buildPickupEffect);
+    // The flash of a pick-up is made again at every pick-up: recycled (the fight scene has one ready).
+    world.resources().registerPooledTemplate(PickupEffect, buildPickupEffect);
     const ZRMap table = PlayerDataReader::readTable(world, PickupsTable);
     for (const ZRMapRef& w : PlayerDataReader::maps(table, "weapons")) registerWeapon(world, *w);
     for (const ZRMapRef& h : PlayerDataReader::maps(table, "health")) registerHealth(world, *h);

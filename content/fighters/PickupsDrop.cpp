@@ -9,7 +9,18 @@
 
 namespace yb::content {
 
-void PickupsDrop::start() {
+void PickupsDrop::onEnable() {
+    eng::Transform& t = transform();
+    if (!armed_) {
+        builtPosition_ = t.localPosition();
+        builtRotation_ = t.localRotation();
+        launchSpeedY_ = speedY;
+        armed_ = true;
+    } else {
+        t.setLocalPosition(builtPosition_);
+        t.setLocalRotation(builtRotation_);
+        speedY = launchSpeedY_;
+    }
     eng::RaycastHit hit;
     const eng::Vec3 from = transform().position() + eng::Vec3(0.0f, 0.5f, 0.0f);
     floorY_ = eng::PhysicsWorld::of(world()).raycast(from, {0.0f, -1.0f, 0.0f}, ProbeLength,

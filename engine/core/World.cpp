@@ -120,6 +120,8 @@ ObjectHandle World::allocSlot(Object* o) {
     } else {
         index = static_cast<uint32_t>(slots_.slots.size());
         slots_.slots.push_back({});
+        // Room for every slot to be free at once, so that destroying never allocates.
+        if (freeSlots_.capacity() < slots_.slots.capacity()) freeSlots_.reserve(slots_.slots.capacity());
     }
     slots_.slots[index].ptr = o;
     o->world_ = this;

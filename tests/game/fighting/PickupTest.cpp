@@ -227,5 +227,25 @@ TEST_F(PickupContentTest, PunchedCrateBreaksIntoPieces) {
     EXPECT_NE(world().find("CrateBroken"), nullptr);
 }
 
+TEST_F(PickupContentTest, RecycledRemainsFlyApartAndFallLikeNewOnes) {
+    // Local poses of the pieces now and after a moment of falling.
+    const auto piecesOver = [&](eng::GameObject& remains) {
+        std::vector<eng::Vec3> poses;
+        for (int pass = 0; pass < 2; ++pass) {
+            for (eng::Transform* piece : remains.transform().children()) poses.push_back(piece->localPosition());
+            if (pass == 0) seconds(0.3f);
+        }
+        return poses;
+    };
+    eng::GameObject* first = world().resources().instantiate("CrateBroken", {-2.0f, 1.0f, 0.0f});
+    ASSERT_NE(first, nullptr);
+    const std::vector<eng::Vec3> fresh = piecesOver(*first);
+    seconds(3.0f);  // they lie, then go
+    ASSERT_EQ(world().resources().parkedCount("CrateBroken"), 1u);
+    eng::GameObject* again = world().resources().instantiate("CrateBroken", {-2.0f, 1.0f, 0.0f});
+    EXPECT_EQ(world().resources().parkedCount("CrateBroken"), 0u);  // the same pieces, handed back
+    EXPECT_EQ(piecesOver(*again), fresh);
+}
+
 }  // namespace
 }  // namespace player_test
