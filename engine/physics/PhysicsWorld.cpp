@@ -22,6 +22,9 @@ constexpr size_t DirectMovers = 16;
 // How far the centre of a collider's box may stray from where its near solids were gathered
 // before they are gathered again: they are taken within twice that, so rounding loses none.
 constexpr float NearReach = 1.0f;
+// How far along x a body may be pushed during its turn at the body-against-body pass before
+// its candidates are looked up again.
+constexpr float PairMargin = 0.5f;
 // How many slots ahead a query asks for the object it will read.
 constexpr size_t QueryPrefetch = 8;
 // The query index: square cells on x and z; a collider spanning more cells than LargeCells on
@@ -31,6 +34,10 @@ constexpr int32_t LargeCells = 6;
 constexpr int32_t MaxQueryCells = 48;
 constexpr size_t BucketCount = 2048;
 constexpr float FarOut = 1.0e6f;  // beyond this, cells are not worked out (filed as large)
+// With few colliders a walk over all of them is cheaper than keeping the index: it is kept
+// from more than IndexOnAbove colliders until there are fewer than IndexOffBelow.
+constexpr size_t IndexOnAbove = 48;
+constexpr size_t IndexOffBelow = 32;
 
 // Slack for the broadphase's interval tests, so that rounding never drops a pair the exact
 // box test would keep.
@@ -50,10 +57,16 @@ bool cellsOf(const Vec3& lo, const Vec3& hi, CellRange& r) {
     const float mx = slack(lo.x, hi.x), mz = slack(lo.z, hi.z);
     const float x0 = lo.x - mx, x1 = hi.x + mx, z0 = lo.z - mz, z1 = hi.z + mz;
     if (!(x0 >= -FarOut && x1 <= FarOut && z0 >= -FarOut && z1 <= FarOut)) return false;
-    r.lo[0] = static_cast<int32_t>(std::floor(x0 / CellSize));
-    r.hi[0] = static_cast<int32_t>(std::floor(x1 / CellSize));
-    r.lo[1] = static_cast<int32_t>(std::floor(z0 / CellSize));
-    r.hi[1] = static_cast<int32_t>(std::floor(z1 / CellSize));
+    // floor(v / CellSize), exact for coordinates this far in.
+    const auto cell = [](float v) {
+        const float q = v / CellSize;
+        const int32_t i = static_cast<int32_t>(q);
+        return i - (q < static_cast<float>(i));
+    };
+    r.lo[0] = cell(x0);
+    r.hi[0] = cell(x1);
+    r.lo[1] = cell(z0);
+    r.hi[1] = cell(z1);
     return true;
 }
 
@@ -125,7 +138,8 @@ void PhysicsWorld::add(Collider& c) {
     ++colliderCount_;
     attachmentsDirty_ = sweepStale_ = true;
     watch(c);
-    markQueryDirty(c);
+    if (indexOn_) markQueryDirty(c);
+    else if (colliderCount_ > IndexOnAbove) startIndex();
 }
 
 void PhysicsWorld::remove(Collider& c) {
@@ -140,6 +154,7 @@ void PhysicsWorld::remove(Collider& c) {
     }
     c.physicsIndex_ = -1;
     --colliderCount_;
+    if (indexOn_ && colliderCount_ < IndexOffBelow) stopIndex();
     needsCompact_ = attachmentsDirty_ = sweepStale_ = true;
 }
 
@@ -220,9 +235,26 @@ void PhysicsWorld::watchedChanged(int32_t tag) {
 }
 
 void PhysicsWorld::markQueryDirty(Collider& c) const {
-    if (c.queryDirty_) return;
+    if (!indexOn_ || c.queryDirty_) return;
     c.queryDirty_ = true;
     dirty_.push_back(&c);
+}
+
+void PhysicsWorld::startIndex() {
+    indexOn_ = true;
+    for (const QuerySlot& s : querySlots_)
+        if (s.collider) markQueryDirty(*s.collider);
+}
+
+void PhysicsWorld::stopIndex() {
+    for (const QuerySlot& s : querySlots_)
+        if (s.collider) s.collider->filed_ = s.collider->filedLarge_ = s.collider->queryDirty_ = false;
+    dirty_.clear();
+    large_.clear();
+    filed_.clear();
+    freeFiled_ = -1;
+    std::fill(buckets_.begin(), buckets_.end(), -1);
+    indexOn_ = false;
 }
 
 void PhysicsWorld::refileDirty() const {
@@ -318,39 +350,53 @@ void PhysicsWorld::forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) con
 }
 
 // The same for the colliders whose boxes may meet the box from `lo` to `hi`: those of the mask's
-// layers filed in the cells it covers and the large ones, still in slot order.
-template <class Fn>
+// layers filed in the cells it covers and the large ones (the large first: floors end most
+// ground checks at once).
+template <PhysicsWorld::Order order, class Fn>
 void PhysicsWorld::forEachQueriedIn(const Vec3& lo, const Vec3& hi, LayerMask mask, bool hitTriggers, Fn&& fn) const {
     refileDirty();
     CellRange r;
-    if (!cellsOf(lo, hi, r) || r.cells() > MaxQueryCells) {
+    if (!indexOn_ || !cellsOf(lo, hi, r) || r.cells() > MaxQueryCells) {
         forEachQueried(mask, hitTriggers, fn);
         return;
     }
-    candidates_.clear();
-    for (const Filed& f : large_)
-        if (f.layerBit & mask.value) candidates_.push_back(f.collider);
-    for (int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
-        for (int32_t z = r.lo[1]; z <= r.hi[1]; ++z)
-            for (int32_t i = buckets_[bucketOf(x, z)]; i >= 0;) {
-                const Filed& f = filed_[static_cast<size_t>(i)];
-                if (f.layerBit & mask.value) candidates_.push_back(f.collider);
-                i = f.next;
-            }
-    std::sort(candidates_.begin(), candidates_.end(),
-              [](const Collider* a, const Collider* b) { return a->physicsIndex_ < b->physicsIndex_; });
-    candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
-    for (Collider* c : candidates_) {
-        if (c->isTrigger && !hitTriggers) continue;
+    const auto visit = [&](Collider* c) {
+        if (c->isTrigger && !hitTriggers) return true;
         if (!c->shapeCurrent()) c->refreshShape();
-        if (!fn(c)) return;
+        return fn(c);
+    };
+    // Each entry of the mask's layers, until `take` says stop.
+    const auto walk = [&](auto&& take) {
+        for (const Filed& f : large_)
+            if ((f.layerBit & mask.value) && !take(f.collider)) return;
+        for (int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
+            for (int32_t z = r.lo[1]; z <= r.hi[1]; ++z)
+                for (int32_t i = buckets_[bucketOf(x, z)]; i >= 0;) {
+                    const Filed& f = filed_[static_cast<size_t>(i)];
+                    if ((f.layerBit & mask.value) && !take(f.collider)) return;
+                    i = f.next;
+                }
+    };
+    if constexpr (order == Order::Any) {
+        walk(visit);
+    } else {
+        candidates_.clear();
+        walk([this](Collider* c) {
+            candidates_.push_back(c);
+            return true;
+        });
+        std::sort(candidates_.begin(), candidates_.end(),
+                  [](const Collider* a, const Collider* b) { return a->physicsIndex_ < b->physicsIndex_; });
+        candidates_.erase(std::unique(candidates_.begin(), candidates_.end()), candidates_.end());
+        for (Collider* c : candidates_)
+            if (!visit(c)) return;
     }
 }
 
-template <class Fn>
+template <PhysicsWorld::Order order, class Fn>
 void PhysicsWorld::forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const {
     const Bounds qb = s.bounds();
-    forEachQueriedIn(qb.center - qb.extents, qb.center + qb.extents, mask, queryHitsTriggers(q), [&](Collider* c) {
+    forEachQueriedIn<order>(qb.center - qb.extents, qb.center + qb.extents, mask, queryHitsTriggers(q), [&](Collider* c) {
         if (!c->bounds_.intersects(qb) || !geom::touching(s, c->shape_)) return true;
         return fn(c);
     });
@@ -359,7 +405,7 @@ void PhysicsWorld::forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerIn
 int PhysicsWorld::overlapBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, LayerMask mask,
                              std::vector<Collider*>& out, QueryTriggerInteraction q) const {
     out.clear();
-    forEachOverlap(Shape::box(center, halfExtents, rotation), mask, q, [&](Collider* c) {
+    forEachOverlap<Order::Slots>(Shape::box(center, halfExtents, rotation), mask, q, [&](Collider* c) {
         out.push_back(c);
         return true;
     });
@@ -369,7 +415,7 @@ int PhysicsWorld::overlapBox(const Vec3& center, const Vec3& halfExtents, const 
 int PhysicsWorld::overlapCapsule(const Vec3& p0, const Vec3& p1, float radius, LayerMask mask,
                                  std::vector<Collider*>& out, QueryTriggerInteraction q) const {
     out.clear();
-    forEachOverlap(Shape::capsule(p0, p1, radius), mask, q, [&](Collider* c) {
+    forEachOverlap<Order::Slots>(Shape::capsule(p0, p1, radius), mask, q, [&](Collider* c) {
         out.push_back(c);
         return true;
     });
@@ -379,7 +425,7 @@ int PhysicsWorld::overlapCapsule(const Vec3& p0, const Vec3& p1, float radius, L
 int PhysicsWorld::overlapSphere(const Vec3& center, float radius, LayerMask mask, std::vector<Collider*>& out,
                                 QueryTriggerInteraction q) const {
     out.clear();
-    forEachOverlap(Shape::sphere(center, radius), mask, q, [&](Collider* c) {
+    forEachOverlap<Order::Slots>(Shape::sphere(center, radius), mask, q, [&](Collider* c) {
         out.push_back(c);
         return true;
     });
@@ -389,20 +435,20 @@ int PhysicsWorld::overlapSphere(const Vec3& center, float radius, LayerMask mask
 bool PhysicsWorld::checkBox(const Vec3& center, const Vec3& halfExtents, const Quat& rotation, LayerMask mask,
                             QueryTriggerInteraction q) const {
     bool any = false;
-    forEachOverlap(Shape::box(center, halfExtents, rotation), mask, q, [&](Collider*) { return !(any = true); });
+    forEachOverlap<Order::Any>(Shape::box(center, halfExtents, rotation), mask, q, [&](Collider*) { return !(any = true); });
     return any;
 }
 
 bool PhysicsWorld::checkCapsule(const Vec3& p0, const Vec3& p1, float radius, LayerMask mask,
                                 QueryTriggerInteraction q) const {
     bool any = false;
-    forEachOverlap(Shape::capsule(p0, p1, radius), mask, q, [&](Collider*) { return !(any = true); });
+    forEachOverlap<Order::Any>(Shape::capsule(p0, p1, radius), mask, q, [&](Collider*) { return !(any = true); });
     return any;
 }
 
 bool PhysicsWorld::checkSphere(const Vec3& center, float radius, LayerMask mask, QueryTriggerInteraction q) const {
     bool any = false;
-    forEachOverlap(Shape::sphere(center, radius), mask, q, [&](Collider*) { return !(any = true); });
+    forEachOverlap<Order::Any>(Shape::sphere(center, radius), mask, q, [&](Collider*) { return !(any = true); });
     return any;
 }
 
@@ -415,12 +461,13 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
     Vec3 bestNormal{0.0f};
     Collider* bestCollider = nullptr;
     const Vec3 end = origin + dir * maxDistance;
-    forEachQueriedIn(glm::min(origin, end), glm::max(origin, end), mask, queryHitsTriggers(q), [&](Collider* c) {
+    forEachQueriedIn<Order::Any>(glm::min(origin, end), glm::max(origin, end), mask, queryHitsTriggers(q), [&](Collider* c) {
         if (!rayMayMeet(c->bounds_, origin, dir, best)) return true;
         float d;
         Vec3 n;
         if (!geom::raycast(c->shape_, origin, dir, best, d, n)) return true;
-        if (bestCollider && d >= best) return true;
+        // The nearest, and of those as near the first in slot order.
+        if (bestCollider && (d > best || (d == best && c->physicsIndex_ >= bestCollider->physicsIndex_))) return true;
         best = d;
         bestNormal = n;
         bestCollider = c;
@@ -710,16 +757,16 @@ void PhysicsWorld::sortMovers() {
     for (const Mover& m : movers_) moverMinX_.push_back(m.minX);
 }
 
-// Bodies after `after` that one of this body's colliders may reach along x. The sorted list
-// is as it stood at the start of the pass; any body has moved at most maxDrift_ since, so the
-// search is widened by that much.
-void PhysicsWorld::bodiesNear(const BodyEntry& be, int after, std::vector<int>& out) const {
+// Bodies after `after` that one of this body's colliders may reach along x, once it has moved up
+// to `margin` further. The sorted list is as it stood at the start of the pass; any body has
+// moved at most maxDrift_ since, so the search is widened by that much too.
+void PhysicsWorld::bodiesNear(const BodyEntry& be, int after, float margin, std::vector<int>& out) const {
     out.clear();
     for (int ci : be.colliders) {
         const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
         if (!e.collider || e.trigger) continue;
         float lo = e.box.center.x - e.box.extents.x, hi = e.box.center.x + e.box.extents.x;
-        const float m = slack(lo, hi) + maxDrift_;
+        const float m = slack(lo, hi) + maxDrift_ + margin;
         lo -= m;
         hi += m;
         auto it = std::lower_bound(moverMinX_.begin(), moverMinX_.end(), lo - moverWidth_);
@@ -822,13 +869,20 @@ void PhysicsWorld::resolveContacts() {
             sortMovers();
             for (int i : dynamic_) {
                 BodyEntry& a = bodies_[static_cast<size_t>(i)];
-                bodiesNear(a, i, nearBodies_);
+                // While a pushed body has strayed less than the margin from where its candidates
+                // were looked up, they still hold every body it may reach; only its own pushes
+                // move anything during its turn.
+                const float& drifted = drift_[static_cast<size_t>(i)];
+                float lookedUpAt = drifted;
+                bodiesNear(a, i, PairMargin, nearBodies_);
                 for (size_t n = 0; n < nearBodies_.size();) {
                     const int j = nearBodies_[n++];
                     BodyEntry& b = bodies_[static_cast<size_t>(j)];
                     if (apartStill(a, b) || !separateBodies(a, b)) continue;
                     pushed = true;
-                    bodiesNear(a, j, nearBodies_);
+                    if (drifted - lookedUpAt <= PairMargin) continue;
+                    lookedUpAt = drifted;
+                    bodiesNear(a, j, PairMargin, nearBodies_);
                     n = 0;
                 }
             }

@@ -154,15 +154,20 @@ private:
     }
     template <class Fn>
     void forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) const;
-    template <class Fn>
+    // Candidates in slot order (for lists), or as they are filed (for yes-or-no queries and
+    // for rays, which keep the nearest hit and the first slot on a tie whatever the order).
+    enum class Order : uint8_t { Slots, Any };
+    template <Order order, class Fn>
     void forEachQueriedIn(const Vec3& lo, const Vec3& hi, LayerMask mask, bool hitTriggers, Fn&& fn) const;
     void watchedChanged(int32_t tag) override;
     void refileDirty() const;
+    void startIndex();
+    void stopIndex();
     void file(Collider& c) const;
     void unfile(Collider& c) const;
     void watch(Collider& c);
     void unwatch(Collider& c);
-    template <class Fn>
+    template <Order order, class Fn>
     void forEachOverlap(const Shape& s, LayerMask mask, QueryTriggerInteraction q, Fn&& fn) const;
     bool layersCollide(int a, int b) const { return !((ignore_[static_cast<size_t>(a & 31)] >> (b & 31)) & 1u); }
     void compact();
@@ -175,7 +180,7 @@ private:
     void gatherNear(ColliderEntry& e);
     void pushOutOfSolids(BodyEntry& be, ColliderEntry& self);
     void sortMovers();
-    void bodiesNear(const BodyEntry& be, int after, std::vector<int>& out) const;
+    void bodiesNear(const BodyEntry& be, int after, float margin, std::vector<int>& out) const;
     void resolveContacts();
     bool separateBodies(BodyEntry& a, BodyEntry& b);
     bool separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry& ea, const ColliderEntry& eb);
@@ -235,6 +240,7 @@ private:
     mutable std::vector<int32_t> buckets_;  // the first entry of each bucket
     mutable int32_t freeFiled_ = -1;
     mutable std::vector<Filed> large_;
+    bool indexOn_ = false;  // kept only while there are enough colliders for it to pay
     mutable std::vector<Collider*> dirty_;       // to be filed again before the next query
     mutable std::vector<Collider*> candidates_;  // of the query running
     // The transforms of registered colliders, by their watch tag, with those colliders; the

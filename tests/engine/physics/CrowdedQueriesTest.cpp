@@ -178,5 +178,27 @@ TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAfterChangesSinceTheStepAndT
     expectQueriesMatch();
 }
 
+// The index is kept only while there are many colliders: growing past that and shrinking
+// below it, with moves in between, changes no answer.
+TEST_F(CrowdedQueriesTest, MatchTestingEveryColliderAsTheCrowdGrowsAndShrinks) {
+    for (int i = 0; i < 20; ++i) add(i);
+    frames(1);
+    expectQueriesMatch();
+    for (int i = 20; i < 90; ++i) add(i);
+    expectQueriesMatch();
+    for (size_t i = 0; i < all.size(); i += 3) all[i]->transform().translate({0.8f, 0.0f, 0.5f});
+    expectQueriesMatch();
+    while (all.size() > 15) {
+        world().destroy(&all.back()->gameObject());
+        all.pop_back();
+    }
+    frames(1);
+    for (size_t i = 0; i < all.size(); i += 2) all[i]->transform().translate({-1.1f, 0.0f, 0.3f});
+    expectQueriesMatch();
+    for (int i = 100; i < 170; ++i) add(i);
+    all[3]->transform().translate({2.0f, 0.0f, 0.0f});
+    expectQueriesMatch();
+}
+
 }  // namespace
 }  // namespace physics_test
