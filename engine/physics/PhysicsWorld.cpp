@@ -97,7 +97,6 @@ bool rayMayMeet(const Bounds& b, const Vec3& o, const Vec3& dir, float maxDistan
 
 PhysicsWorld::PhysicsWorld(World& world) : world_(world), buckets_(BucketCount, -1) {
     world_.addSystem(this);
-    world_.setObjectWatcher(this);
 }
 
 PhysicsWorld::~PhysicsWorld() {
@@ -107,7 +106,7 @@ PhysicsWorld::~PhysicsWorld() {
         if (e.body) e.body->physicsIndex_ = -1;
     for (Watch& w : watches_)
         if (w.transform) w.transform->setWatchTag(-1);
-    world_.setObjectWatcher(nullptr);
+    if (indexOn_) world_.setObjectWatcher(nullptr);
     world_.removeSystem(this);
 }
 
@@ -240,8 +239,10 @@ void PhysicsWorld::markQueryDirty(Collider& c) const {
     dirty_.push_back(&c);
 }
 
+// The World tells of moves and layer changes only while the index is kept.
 void PhysicsWorld::startIndex() {
     indexOn_ = true;
+    world_.setObjectWatcher(this);
     for (const QuerySlot& s : querySlots_)
         if (s.collider) markQueryDirty(*s.collider);
 }
@@ -255,6 +256,7 @@ void PhysicsWorld::stopIndex() {
     freeFiled_ = -1;
     std::fill(buckets_.begin(), buckets_.end(), -1);
     indexOn_ = false;
+    world_.setObjectWatcher(nullptr);
 }
 
 void PhysicsWorld::refileDirty() const {
