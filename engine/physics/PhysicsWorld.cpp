@@ -748,7 +748,8 @@ void PhysicsWorld::sortMovers() {
         for (int ci : be.colliders) {
             const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
             if (!e.collider || e.trigger) continue;
-            movers_.push_back({e.box.center.x - e.box.extents.x, e.box.center.x + e.box.extents.x, i});
+            movers_.push_back({e.box.center.x - e.box.extents.x, e.box.center.x + e.box.extents.x,
+                               e.box.center.z - e.box.extents.z, e.box.center.z + e.box.extents.z, i});
             moverWidth_ = std::max(moverWidth_, 2.0f * e.box.extents.x);
         }
     }
@@ -759,22 +760,25 @@ void PhysicsWorld::sortMovers() {
     for (const Mover& m : movers_) moverMinX_.push_back(m.minX);
 }
 
-// Bodies after `after` that one of this body's colliders may reach along x, once it has moved up
-// to `margin` further. The sorted list is as it stood at the start of the pass; any body has
-// moved at most maxDrift_ since, so the search is widened by that much too.
+// Bodies after `after` that one of this body's colliders may reach on x and z, once it has moved
+// up to `margin` further. The sorted list is as it stood at the start of the pass; any body has
+// moved at most maxDrift_ along either since, so the search is widened by that much too.
 void PhysicsWorld::bodiesNear(const BodyEntry& be, int after, float margin, std::vector<int>& out) const {
     out.clear();
     for (int ci : be.colliders) {
         const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
         if (!e.collider || e.trigger) continue;
         float lo = e.box.center.x - e.box.extents.x, hi = e.box.center.x + e.box.extents.x;
-        const float m = slack(lo, hi) + maxDrift_ + margin;
+        float zlo = e.box.center.z - e.box.extents.z, zhi = e.box.center.z + e.box.extents.z;
+        const float m = slack(lo, hi) + maxDrift_ + margin, mz = slack(zlo, zhi) + maxDrift_ + margin;
         lo -= m;
         hi += m;
+        zlo -= mz;
+        zhi += mz;
         auto it = std::lower_bound(moverMinX_.begin(), moverMinX_.end(), lo - moverWidth_);
         for (size_t p = static_cast<size_t>(it - moverMinX_.begin()); p < moverMinX_.size() && moverMinX_[p] <= hi; ++p) {
             const Mover& mv = movers_[p];
-            if (mv.body > after && mv.maxX >= lo) out.push_back(mv.body);
+            if (mv.body > after && mv.maxX >= lo && mv.maxZ >= zlo && mv.minZ <= zhi) out.push_back(mv.body);
         }
     }
     std::sort(out.begin(), out.end());
@@ -797,8 +801,8 @@ bool PhysicsWorld::separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry&
     if (movers_.size() > DirectMovers) {
         float& driftA = drift_[static_cast<size_t>(a.body->physicsIndex_)];
         float& driftB = drift_[static_cast<size_t>(b.body->physicsIndex_)];
-        driftA += std::fabs(da.x);
-        driftB += std::fabs(db.x);
+        driftA += std::fabs(da.x) + std::fabs(da.z);
+        driftB += std::fabs(db.x) + std::fabs(db.z);
         maxDrift_ = std::max(maxDrift_, std::max(driftA, driftB));
     }
     return true;

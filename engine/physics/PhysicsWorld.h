@@ -132,7 +132,7 @@ private:
     };
     // A solid collider of a dynamic body along x, for the body-against-body sweep.
     struct Mover {
-        float minX, maxX;
+        float minX, maxX, minZ, maxZ;
         int body;  // into bodies_
     };
     // Any collider along x, for the trigger sweep.
@@ -221,7 +221,7 @@ private:
     float narrowSolidWidth_ = 0.0f;
     std::vector<Mover> movers_;  // sorted by minX at the start of each body-against-body pass
     std::vector<float> moverMinX_;
-    std::vector<float> drift_;  // per body: how far along x it has been pushed since the sort
+    std::vector<float> drift_;  // per body: how far along x plus z it has been pushed since the sort
     float maxDrift_ = 0.0f;
     float moverWidth_ = 0.0f;
     std::vector<int> nearBodies_;
