@@ -1,6 +1,7 @@
 #include "game/fighting/EnemyActions.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -113,17 +114,30 @@ void EnemyActions::Move(const eng::Vec3& direction, float speed) {
 
 // --- Facing -----------------------------------------------------------------------------------------------
 
+const eng::Quat& EnemyActions::facing(DIRECTION d) {
+    const size_t i = d == DIRECTION::Left ? 1 : 0;
+    if (!facingKnown_[i]) {
+        facing_[i] = eng::math::lookRotation({0.0f, 0.0f, static_cast<float>(toInt(d))});
+        facingKnown_[i] = true;
+    }
+    return facing_[i];
+}
+
 void EnemyActions::LookAtTarget(const eng::Vec3& targetPosition) {
     currentDirection = targetPosition.x >= transform().position().x ? DIRECTION::Left : DIRECTION::Right;
     if (animator) animator->SetDirection(currentDirection);
-    const eng::Quat wanted = eng::math::lookRotation({0.0f, 0.0f, static_cast<float>(toInt(currentDirection))});
+    const eng::Quat& wanted = facing(currentDirection);
+    const eng::Quat now = transform().rotation();
+    // Already facing that way to the bit (most frames): the turn would hand back `wanted`.
+    if (std::memcmp(&now, &wanted, sizeof now) == 0) {
+        transform().setRotation(wanted);
+        return;
+    }
     const float maxDegrees = rotationSpeed * world().time().deltaTime() * eng::math::Rad2Deg;
-    transform().setRotation(eng::math::rotateTowards(transform().rotation(), wanted, maxDegrees));
+    transform().setRotation(eng::math::rotateTowards(now, wanted, maxDegrees));
 }
 
-void EnemyActions::TurnToDir(DIRECTION d) {
-    transform().setRotation(eng::math::lookRotation({0.0f, 0.0f, static_cast<float>(toInt(d))}));
-}
+void EnemyActions::TurnToDir(DIRECTION d) { transform().setRotation(facing(d)); }
 
 // --- Walking ---------------------------------------------------------------------------------------------
 

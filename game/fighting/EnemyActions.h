@@ -153,6 +153,12 @@ protected:
     void noteOnTimeline(std::string_view what, std::string_view counter);
 
     std::vector<eng::Collider*> hitBuffer_;
+
+private:
+    // The turn that faces each way along x (right, left), worked out on first use.
+    const eng::Quat& facing(DIRECTION d);
+    eng::Quat facing_[2]{};
+    bool facingKnown_[2] = {false, false};
 };
 
 }  // namespace yb
