@@ -24,7 +24,7 @@ constexpr size_t DirectMovers = 16;
 constexpr float NearReach = 1.0f;
 // How far along x a body may be pushed during its turn at the body-against-body pass before
 // its candidates are looked up again.
-constexpr float PairMargin = 0.5f;
+constexpr float PairMargin = 0.1f;
 // How many slots ahead a query asks for the object it will read.
 constexpr size_t QueryPrefetch = 8;
 // The query index: square cells on x and z; a collider spanning more cells than LargeCells on
