@@ -80,26 +80,57 @@ void BodyRig::apply(const BodyPose& p) {
 
 namespace {
 
+// The states every fighter moves through alike.
+enum class Shared : uint8_t { None, Walk, Hit1, Hit2, KnockDownUp, KnockDownDown, KnockDownEnd, GroundHit, Death, StandUp };
+
+Shared sharedOf(const std::string& state) {
+    if (state == "Walk" || state == "WalkBack") return Shared::Walk;
+    if (state == "Hit1") return Shared::Hit1;
+    if (state == "Hit2") return Shared::Hit2;
+    if (state == "KnockDown_Up") return Shared::KnockDownUp;
+    if (state == "KnockDown_Down") return Shared::KnockDownDown;
+    if (state == "KnockDown_End") return Shared::KnockDownEnd;
+    if (state == "GroundHit") return Shared::GroundHit;
+    if (state == "Death") return Shared::Death;
+    if (state == "StandUp") return Shared::StandUp;
+    return Shared::None;
+}
+
 // The moves every fighter makes alike. A lean of `back` degrees tips the body backward.
-void sharedPose(const std::string& state, float normalized, float cycle, float back, BodyPose& p) {
-    if (state == "Walk" || state == "WalkBack") {
+void sharedPose(Shared state, float normalized, float cycle, float back, BodyPose& p) {
+    switch (state) {
+    case Shared::Walk:
         p.legL = 25.0f * cycle;
         p.legR = -25.0f * cycle;
-    } else if (state == "Hit1" || state == "Hit2") {
-        p.bodyLean = back * (state == "Hit1" ? 15.0f : 22.0f) * (1.0f - normalized);
-    } else if (state == "KnockDown_Up" || state == "KnockDown_Down") {
-        const float base = state == "KnockDown_Up" ? 0.0f : 0.5f;
+        break;
+    case Shared::Hit1:
+    case Shared::Hit2:
+        p.bodyLean = back * (state == Shared::Hit1 ? 15.0f : 22.0f) * (1.0f - normalized);
+        break;
+    case Shared::KnockDownUp:
+    case Shared::KnockDownDown: {
+        const float base = state == Shared::KnockDownUp ? 0.0f : 0.5f;
         p.bodyLean = back * 90.0f * std::min(1.0f, base + 0.5f * normalized);
         p.bodyLift = LieLift * std::min(1.0f, normalized);
-    } else if (state == "KnockDown_End" || state == "GroundHit" || state == "Death") {
-        const float down = state == "Death" ? std::min(1.0f, normalized) : 1.0f;
-        const float jolt = state == "GroundHit" ? 0.06f * std::sin(std::min(normalized, 1.0f) * eng::math::Pi) : 0.0f;
+        break;
+    }
+    case Shared::KnockDownEnd:
+    case Shared::GroundHit:
+    case Shared::Death: {
+        const float down = state == Shared::Death ? std::min(1.0f, normalized) : 1.0f;
+        const float jolt =
+            state == Shared::GroundHit ? 0.06f * std::sin(std::min(normalized, 1.0f) * eng::math::Pi) : 0.0f;
         p.bodyLean = back * 90.0f * down;
         p.bodyLift = LieLift * down + jolt;
-    } else if (state == "StandUp") {
+        break;
+    }
+    case Shared::StandUp: {
         const float up = std::min(1.0f, normalized);
         p.bodyLean = back * 90.0f * (1.0f - up);
         p.bodyLift = LieLift * (1.0f - up);
+        break;
+    }
+    case Shared::None: break;
     }
 }
 
@@ -123,14 +154,21 @@ void FighterPose::lateUpdate() {
     if (!a || !a->controller() || !rig_.pivot) return;
     const float time = a->stateTime();
     const float normalized = a->normalizedTime();
-    const Clip clip{a->currentStateName(), time, normalized, normalized > 0.0f ? time / normalized : 0.5f,
+    const std::string& state = a->currentStateName();
+    if (!stateKnown_ || state != state_) {
+        state_ = state;
+        own_ = ownKey(state);
+        shared_ = static_cast<uint8_t>(sharedOf(state));
+        stateKnown_ = true;
+    }
+    const Clip clip{own_, time, normalized, normalized > 0.0f ? time / normalized : 0.5f,
                     std::sin(normalized * 2.0f * eng::math::Pi)};
     BodyPose p;
     p.fistL = frame_.guardL;
     p.fistR = frame_.guardR;
     p.weapon = frame_.weaponTilt;
     // A positive lean tips the top toward -x: backward for a body that looks along +x.
-    if (!ownPose(clip, p)) sharedPose(clip.state, clip.normalized, clip.cycle, frame_.facing, p);
+    if (!ownPose(clip, p)) sharedPose(static_cast<Shared>(shared_), clip.normalized, clip.cycle, frame_.facing, p);
     rig_.apply(p);
 }
 

@@ -3,6 +3,7 @@
 // primitive parts, the reach of a blow over its clip, BodyPose (the pose a pose component works
 // out each frame and then applies in one go, touching only the parts that moved) and
 // FighterPose, the component that poses a body from its animator.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -80,15 +81,19 @@ public:
     void lateUpdate() override;
 
 protected:
-    // The clip on show: its state, seconds and share played, its length, and a sine over it.
+    // The clip on show: its state (as the fighter's own key for it, see ownKey), seconds and share
+    // played, its length, and a sine over it.
     struct Clip {
-        const std::string& state;
+        int own;
         float time;
         float normalized;
         float length;
         float cycle;
     };
     void attach(const FighterBody& body, const BodyFrame& frame);
+    // The fighter's own key for an animation state (0: none of its own moves), worked out only
+    // when the state changes, so that no frame compares names.
+    virtual int ownKey(const std::string& state) const = 0;
     // Poses the fighter's own moves onto `pose` (which starts at rest); false for any other state.
     virtual bool ownPose(const Clip& clip, BodyPose& pose) const = 0;
 
@@ -97,6 +102,11 @@ protected:
 private:
     eng::Ref<eng::Animator> animator_;
     BodyRig rig_;
+    // The state last posed, and what it stands for.
+    std::string state_;
+    bool stateKnown_ = false;
+    int own_ = 0;
+    uint8_t shared_ = 0;
 };
 
 }  // namespace yb::content

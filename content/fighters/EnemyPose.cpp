@@ -39,28 +39,50 @@ FighterBody buildEnemyBody(eng::GameObject& model, const EnemyFighterSpec& spec)
     return buildFighterBody(model, spec.look, Frame, [&](eng::GameObject& p) { addHeadwear(p, spec); });
 }
 
+// Keys of the enemy's own states: the attack moves come after these.
+enum : int { NoMove, Idle, Defend, FirstMove };
+
 void EnemyPose::setBody(const FighterBody& body, const EnemyFighterSpec& spec) {
     attach(body, Frame);
-    for (const EnemyAttackSpec& a : spec.attacks) moves_[a.damage.animTrigger] = {a.move, a.impact};
+    for (const EnemyAttackSpec& a : spec.attacks) {
+        const std::string& m = a.move;
+        const Kind kind = m == "cross"      ? Kind::Cross
+                          : m == "hook"     ? Kind::Hook
+                          : m == "uppercut" ? Kind::Uppercut
+                          : m == "kick"     ? Kind::Kick
+                          : m == "slam"     ? Kind::Slam
+                                            : Kind::Jab;
+        // A state named twice takes the last move given for it.
+        auto [it, added] = moveOf_.try_emplace(a.damage.animTrigger, moves_.size());
+        if (added) moves_.push_back({kind, a.impact});
+        else moves_[it->second] = {kind, a.impact};
+    }
+}
+
+int EnemyPose::ownKey(const std::string& state) const {
+    if (auto it = moveOf_.find(state); it != moveOf_.end()) return FirstMove + static_cast<int>(it->second);
+    if (state == "Idle") return Idle;
+    if (state == "Defend") return Defend;
+    return NoMove;
 }
 
 // Positive leans tip the top of a part toward the enemy's back (-x).
 void EnemyPose::strike(const Move& m, float time, float length, BodyPose& p) const {
     using eng::math::lerp;
     const float e = blowExtension(time, m.impact, length);
-    if (m.kind == "cross") {
+    if (m.kind == Kind::Cross) {
         p.fistR = lerp(GuardR, {0.8f, 1.38f, 0.05f}, e);
         p.bodyLean = -8.0f * e;
-    } else if (m.kind == "hook") {
+    } else if (m.kind == Kind::Hook) {
         p.fistR = lerp(GuardR, {0.6f, 1.45f, -0.3f}, e);
         p.bodyLean = -6.0f * e;
-    } else if (m.kind == "uppercut") {
+    } else if (m.kind == Kind::Uppercut) {
         p.fistR = lerp({0.15f, 0.95f, 0.15f}, {0.55f, 1.75f, 0.05f}, e);
         p.bodyLean = -12.0f * e;
-    } else if (m.kind == "kick") {
+    } else if (m.kind == Kind::Kick) {
         p.legR = 95.0f * e;
         p.bodyLean = 10.0f * e;
-    } else if (m.kind == "slam") {
+    } else if (m.kind == Kind::Slam) {
         // Both fists go up over the head, then come down in front.
         const float raise = std::min(1.0f, time / std::max(m.impact * 0.6f, 1e-3f));
         const eng::Vec3 up{0.0f, 2.1f, 0.0f};
@@ -77,11 +99,11 @@ void EnemyPose::strike(const Move& m, float time, float length, BodyPose& p) con
 // The blows, the guard and the block; the shared moves do the rest.
 bool EnemyPose::ownPose(const Clip& c, BodyPose& p) const {
     using eng::math::lerp;
-    if (auto it = moves_.find(c.state); it != moves_.end()) {
-        strike(it->second, c.time, c.length, p);
-    } else if (c.state == "Idle") {
+    if (c.own >= FirstMove) {
+        strike(moves_[static_cast<size_t>(c.own - FirstMove)], c.time, c.length, p);
+    } else if (c.own == Idle) {
         p.fistR = lerp(GuardR, GuardR + eng::Vec3(0.0f, 0.03f, 0.0f), 0.5f + 0.5f * c.cycle);
-    } else if (c.state == "Defend") {
+    } else if (c.own == Defend) {
         p.fistL = lerp(GuardL, {0.3f, 1.62f, -0.1f}, 1.0f);
         p.fistR = lerp(GuardR, {0.3f, 1.6f, 0.1f}, 1.0f);
         p.bodyLean = 6.0f;

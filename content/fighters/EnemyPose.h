@@ -5,6 +5,7 @@
 // its local +x.
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "content/fighters/BodyPose.h"
 
@@ -19,14 +20,17 @@ public:
     void setBody(const FighterBody& body, const EnemyFighterSpec& spec);
 
 private:
+    enum class Kind : uint8_t { Cross, Hook, Uppercut, Kick, Slam, Jab };
     struct Move {
-        std::string kind;
+        Kind kind;
         float impact;
     };
+    int ownKey(const std::string& state) const override;
     bool ownPose(const Clip& clip, BodyPose& pose) const override;
     void strike(const Move& m, float time, float length, BodyPose& pose) const;
 
-    std::unordered_map<std::string, Move> moves_;  // attack state -> its move
+    std::vector<Move> moves_;                          // one per attack state
+    std::unordered_map<std::string, size_t> moveOf_;  // attack state -> its place in moves_
 };
 
 }  // namespace yb::content

@@ -37,46 +37,75 @@ void PlayerPose::setBody(const FighterBody& body, const PlayerFighterSpec& spec)
     impacts_.weapon = WeaponSwingImpact;
 }
 
+namespace {
+enum Own : int { None, Idle, Punch1, Punch2, Punch3, Kick1, Kick2, GroundKick, JumpKick, GroundPunch, Swing, Defend, Air, Pickup };
+}  // namespace
+
+int PlayerPose::ownKey(const std::string& state) const {
+    if (state == "Idle") return Idle;
+    if (state == "Punch1") return Punch1;
+    if (state == "Punch2") return Punch2;
+    if (state == "Punch3") return Punch3;
+    if (state == "Kick1") return Kick1;
+    if (state == "Kick2") return Kick2;
+    if (state == "GroundKick") return GroundKick;
+    if (state == "JumpKick") return JumpKick;
+    if (state == "GroundPunch") return GroundPunch;
+    if (state == WeaponSwingTrigger) return Swing;
+    if (state == "Defend") return Defend;
+    if (state == "JumpUp" || state == "Fall") return Air;
+    if (state == "Pickup") return Pickup;
+    return None;
+}
+
 // The guard, the blows, the swing, the block, the jump and the pick-up; the shared moves do the rest.
 bool PlayerPose::ownPose(const Clip& c, BodyPose& p) const {
     using eng::math::lerp;
-    const std::string& state = c.state;
     const float time = c.time;
-    if (state == "Idle") {
-        p.fistL = lerp(GuardL, GuardL + eng::Vec3(0.0f, 0.03f, 0.0f), 0.5f + 0.5f * c.cycle);
-    } else if (state == "Punch1") {
-        p.fistL = lerp(GuardL, {-0.78f, 1.4f, 0.08f}, blowExtension(time, impacts_.punch, c.length));
-    } else if (state == "Punch2") {
-        p.fistR = lerp(GuardR, {-0.78f, 1.38f, -0.06f}, blowExtension(time, impacts_.punch, c.length));
-    } else if (state == "Punch3") {
+    switch (c.own) {
+    case Idle: p.fistL = lerp(GuardL, GuardL + eng::Vec3(0.0f, 0.03f, 0.0f), 0.5f + 0.5f * c.cycle); break;
+    case Punch1: p.fistL = lerp(GuardL, {-0.78f, 1.4f, 0.08f}, blowExtension(time, impacts_.punch, c.length)); break;
+    case Punch2: p.fistR = lerp(GuardR, {-0.78f, 1.38f, -0.06f}, blowExtension(time, impacts_.punch, c.length)); break;
+    case Punch3: {
         const float e = blowExtension(time, impacts_.punch + 0.08f, c.length);
         p.fistR = lerp(GuardR, {-0.9f, 1.45f, 0.0f}, e);
         p.bodyLean = 12.0f * e;
-    } else if (state == "Kick1" || state == "Kick2" || state == "GroundKick") {
+        break;
+    }
+    case Kick1:
+    case Kick2:
+    case GroundKick: {
         const float e = blowExtension(time, impacts_.kick, c.length);
-        (state == "Kick1" ? p.legL : p.legR) = (state == "GroundKick" ? -45.0f : -95.0f) * e;
+        (c.own == Kick1 ? p.legL : p.legR) = (c.own == GroundKick ? -45.0f : -95.0f) * e;
         p.bodyLean = -10.0f * e;
-    } else if (state == "JumpKick") {
+        break;
+    }
+    case JumpKick:
         p.legR = -90.0f * std::min(1.0f, time / 0.1f);
         p.legL = 40.0f;
-    } else if (state == "GroundPunch") {
+        break;
+    case GroundPunch: {
         const float e = blowExtension(time, impacts_.punch + 0.1f, c.length);
         p.bodyLean = 35.0f * e;
         p.fistR = lerp(GuardR, {-0.55f, 0.55f, 0.0f}, e);
-    } else if (state == WeaponSwingTrigger) {
+        break;
+    }
+    case Swing: {
         const float e = blowExtension(time, impacts_.weapon, c.length);
         p.fistR = lerp({0.05f, 1.85f, -0.2f}, {-0.7f, 1.1f, -0.15f}, e);
         p.weapon = lerp(40.0f, -100.0f, e);
-    } else if (state == "Defend") {
+        break;
+    }
+    case Defend:
         p.fistL = lerp(GuardL, {-0.3f, 1.62f, 0.1f}, 1.0f);
         p.fistR = lerp(GuardR, {-0.3f, 1.6f, -0.1f}, 1.0f);
-    } else if (state == "JumpUp" || state == "Fall") {
+        break;
+    case Air:
         p.legL = -35.0f;
         p.legR = -15.0f;
-    } else if (state == "Pickup") {
-        p.bodyLean = 30.0f * std::sin(std::min(c.normalized, 1.0f) * eng::math::Pi);
-    } else {
-        return false;
+        break;
+    case Pickup: p.bodyLean = 30.0f * std::sin(std::min(c.normalized, 1.0f) * eng::math::Pi); break;
+    default: return false;
     }
     return true;
 }

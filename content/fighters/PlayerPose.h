@@ -21,6 +21,7 @@ private:
         float kick = 0.2f;
         float weapon = 0.22f;
     };
+    int ownKey(const std::string& state) const override;
     bool ownPose(const Clip& clip, BodyPose& pose) const override;
 
     Impacts impacts_;
