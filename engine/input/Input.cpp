@@ -47,7 +47,8 @@ void Input::setScreenSize(int width, int height) {
 
 // ---- The frame -------------------------------------------------------------------------------------
 void Input::frameStart() {
-    for (uint8_t& f : keys_) f &= Held;
+    for (int n = 0; n < edgedCount_; ++n) keys_[edged_[static_cast<size_t>(n)]] &= Held;
+    edgedCount_ = 0;
     anyDown_ = false;
     beginTouchFrame();
     if (backend_) backend_->poll(*this);
@@ -76,6 +77,7 @@ void Input::feedKey(KeyCode k, bool down) {
     if (i <= 0 || i >= KeyCodeCount) return;
     uint8_t& f = keys_[static_cast<size_t>(i)];
     if (down == static_cast<bool>(f & Held)) return;
+    if (!(f & (WentDown | WentUp))) edged_[static_cast<size_t>(edgedCount_++)] = static_cast<uint16_t>(i);
     if (down) {
         f |= Held | WentDown;
         ++heldCount_;

@@ -141,6 +141,9 @@ private:
     World& world_;
     std::unique_ptr<InputBackend> backend_;
     std::array<uint8_t, KeyCodeCount> keys_{};
+    // The keys pressed or released this frame, whose edge flags the next frame clears.
+    std::array<uint16_t, KeyCodeCount> edged_{};
+    int edgedCount_ = 0;
     int heldCount_ = 0;
     bool anyDown_ = false;
     std::array<float, static_cast<size_t>(PadAxis::Count)> pad_{};
