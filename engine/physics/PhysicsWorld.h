@@ -7,10 +7,10 @@
 // floor or wall should be thicker than a body moves in one step (0.2 m at 10 m/s).
 //
 // Queries fill a caller-owned vector (cleared first) and allocate nothing once it has grown;
-// the Collider pointers they return are valid for the current frame. They look only at the
-// colliders filed in the grid cells (on x and z) their volume covers, and at the large ones,
-// in slot order as a walk over every collider would; a collider is filed again after each
-// change of its pose or shape fields, before the next query.
+// the Collider pointers they return are valid for the current frame. In a crowded scene they
+// look only at the colliders filed in the grid cells (on x and z) their volume covers and at the
+// large ones, and answer as a walk over every collider in slot order would; a collider is filed
+// again after each change of its pose, shape fields or layer, before the next query.
 #include <cstdint>
 #include <vector>
 
