@@ -1,6 +1,7 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -70,8 +71,11 @@ bool cellsOf(const Vec3& lo, const Vec3& hi, CellRange& r) {
     return true;
 }
 
-size_t bucketOf(int32_t x, int32_t z) {
-    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(z) * 0x85EBCA77u;
+// Each cell has a chain per layer, so that a query walks only its mask's layers (a crowd of
+// fighters does not lengthen the walk of a probe for the ground).
+size_t bucketOf(int32_t x, int32_t z, int layer) {
+    uint32_t h = static_cast<uint32_t>(x) * 0x9E3779B1u ^ static_cast<uint32_t>(z) * 0x85EBCA77u ^
+                 static_cast<uint32_t>(layer) * 0xC2B2AE35u;
     h ^= h >> 15;
     return h & (BucketCount - 1);
 }
@@ -255,6 +259,8 @@ void PhysicsWorld::stopIndex() {
     filed_.clear();
     freeFiled_ = -1;
     std::fill(buckets_.begin(), buckets_.end(), -1);
+    layerFiled_.fill(0);
+    filedLayers_ = 0;
     indexOn_ = false;
     world_.setObjectWatcher(nullptr);
 }
@@ -274,8 +280,9 @@ void PhysicsWorld::file(Collider& c) const {
     const Bounds& b = c.bounds_;
     const uint32_t layerBit = LayerMask::of(c.gameObject().layer()).value;
     CellRange r;
-    const bool fits = cellsOf(b.center - b.extents, b.center + b.extents, r) && r.hi[0] - r.lo[0] < LargeCells &&
-                      r.hi[1] - r.lo[1] < LargeCells;
+    // A layer no mask can name (out of range) goes with the large ones, where no query takes it.
+    const bool fits = layerBit != 0 && cellsOf(b.center - b.extents, b.center + b.extents, r) &&
+                      r.hi[0] - r.lo[0] < LargeCells && r.hi[1] - r.lo[1] < LargeCells;
     if (c.filed_ && c.filedLayerBit_ == layerBit &&
         (fits ? !c.filedLarge_ && r == CellRange{{c.cellLo_[0], c.cellLo_[1]}, {c.cellHi_[0], c.cellHi_[1]}}
               : c.filedLarge_))
@@ -288,9 +295,11 @@ void PhysicsWorld::file(Collider& c) const {
         large_.push_back({&c, layerBit, -1});
         return;
     }
+    const int layer = std::countr_zero(layerBit);
+    if (layerFiled_[static_cast<size_t>(layer)]++ == 0) filedLayers_ |= layerBit;
     for (int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
         for (int32_t z = r.lo[1]; z <= r.hi[1]; ++z) {
-            int32_t& head = buckets_[bucketOf(x, z)];
+            int32_t& head = buckets_[bucketOf(x, z, layer)];
             int32_t entry = freeFiled_;
             if (entry >= 0) {
                 freeFiled_ = filed_[static_cast<size_t>(entry)].next;
@@ -312,10 +321,12 @@ void PhysicsWorld::unfile(Collider& c) const {
     if (c.filedLarge_) {
         std::erase_if(large_, [&c](const Filed& f) { return f.collider == &c; });
     } else {
+        const int layer = std::countr_zero(c.filedLayerBit_);
+        if (--layerFiled_[static_cast<size_t>(layer)] == 0) filedLayers_ &= ~c.filedLayerBit_;
         for (int32_t x = c.cellLo_[0]; x <= c.cellHi_[0]; ++x)
             for (int32_t z = c.cellLo_[1]; z <= c.cellHi_[1]; ++z) {
                 // Unchain every entry of this collider (two of its cells may share the bucket).
-                for (int32_t* link = &buckets_[bucketOf(x, z)]; *link >= 0;) {
+                for (int32_t* link = &buckets_[bucketOf(x, z, layer)]; *link >= 0;) {
                     Filed& f = filed_[static_cast<size_t>(*link)];
                     if (f.collider != &c) {
                         link = &f.next;
@@ -368,16 +379,18 @@ void PhysicsWorld::forEachQueriedIn(const Vec3& lo, const Vec3& hi, LayerMask ma
         return fn(c);
     };
     // Each entry of the mask's layers, until `take` says stop.
+    const uint32_t layers = mask.value & filedLayers_;
     const auto walk = [&](auto&& take) {
         for (const Filed& f : large_)
             if ((f.layerBit & mask.value) && !take(f.collider)) return;
         for (int32_t x = r.lo[0]; x <= r.hi[0]; ++x)
             for (int32_t z = r.lo[1]; z <= r.hi[1]; ++z)
-                for (int32_t i = buckets_[bucketOf(x, z)]; i >= 0;) {
-                    const Filed& f = filed_[static_cast<size_t>(i)];
-                    if ((f.layerBit & mask.value) && !take(f.collider)) return;
-                    i = f.next;
-                }
+                for (uint32_t left = layers; left != 0; left &= left - 1)
+                    for (int32_t i = buckets_[bucketOf(x, z, std::countr_zero(left))]; i >= 0;) {
+                        const Filed& f = filed_[static_cast<size_t>(i)];
+                        if ((f.layerBit & mask.value) && !take(f.collider)) return;
+                        i = f.next;
+                    }
     };
     if constexpr (order == Order::Any) {
         walk(visit);

@@ -11,6 +11,7 @@
 // look only at the colliders filed in the grid cells (on x and z) their volume covers and at the
 // large ones, and answer as a walk over every collider in slot order would; a collider is filed
 // again after each change of its pose, shape fields or layer, before the next query.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -240,6 +241,8 @@ private:
     mutable std::vector<int32_t> buckets_;  // the first entry of each bucket
     mutable int32_t freeFiled_ = -1;
     mutable std::vector<Filed> large_;
+    mutable std::array<uint32_t, 32> layerFiled_{};  // colliders filed in cells, per layer
+    mutable uint32_t filedLayers_ = 0;               // the layers with any
     bool indexOn_ = false;  // kept only while there are enough colliders for it to pay
     mutable std::vector<Collider*> dirty_;       // to be filed again before the next query
     mutable std::vector<Collider*> candidates_;  // of the query running
