@@ -367,12 +367,12 @@ void PhysicsWorld::forEachQueried(LayerMask mask, bool hitTriggers, Fn&& fn) con
 // ground checks at once).
 template <PhysicsWorld::Order order, class Fn>
 void PhysicsWorld::forEachQueriedIn(const Vec3& lo, const Vec3& hi, LayerMask mask, bool hitTriggers, Fn&& fn) const {
-    refileDirty();
     CellRange r;
     if (!indexOn_ || !cellsOf(lo, hi, r) || r.cells() > MaxQueryCells) {
-        forEachQueried(mask, hitTriggers, fn);
+        forEachQueried(mask, hitTriggers, fn);  // the grid is not read: what waits to be filed waits on
         return;
     }
+    refileDirty();
     const auto visit = [&](Collider* c) {
         if (c->isTrigger && !hitTriggers) return true;
         if (!c->shapeCurrent()) c->refreshShape();
