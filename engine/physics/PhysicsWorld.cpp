@@ -26,6 +26,11 @@ constexpr float NearReach = 1.0f;
 // How far along x a body may be pushed during its turn at the body-against-body pass before
 // its candidates are looked up again.
 constexpr float PairMargin = 0.1f;
+// A dynamic body falls asleep after this many steps in a row that end without velocity and
+// with the body moved no more than SleepDrift along any axis (a body standing on the floor
+// sinks and is lifted back by a rounding step each step).
+constexpr uint16_t SleepSteps = 10;
+constexpr float SleepDrift = 1e-5f;
 // How many slots ahead a query asks for the object it will read.
 constexpr size_t QueryPrefetch = 8;
 // The query index: square cells on x and z; a collider spanning more cells than LargeCells on
@@ -43,6 +48,17 @@ constexpr size_t IndexOffBelow = 32;
 // Slack for the broadphase's interval tests, so that rounding never drops a pair the exact
 // box test would keep.
 float slack(float lo, float hi) { return 1e-3f + 1e-5f * std::max(std::fabs(lo), std::fabs(hi)); }
+
+// Whether a sleeping body's collider still has the shape it fell asleep with, but for rounding:
+// a turn works the shape out afresh, a few units in the last place off.
+bool within(const Vec3& a, const Vec3& b) {
+    const Vec3 d = glm::abs(a - b);
+    return d.x <= SleepDrift && d.y <= SleepDrift && d.z <= SleepDrift;
+}
+bool restsAs(const Shape& x, const Shape& y) {
+    return x.kind == y.kind && within(x.a, y.a) && within(x.b, y.b) && within(x.half, y.half) && within(x.axis[0], y.axis[0]) &&
+           within(x.axis[1], y.axis[1]) && within(x.axis[2], y.axis[2]) && std::fabs(x.radius - y.radius) <= SleepDrift;
+}
 
 // Whether a ray from `o` along unit `dir` may meet the box within maxDistance: a slab test
 // with slack, so that only rays that surely miss are turned away before the exact test.
@@ -125,6 +141,15 @@ void PhysicsWorld::setIgnoreLayerCollision(int a, int b, bool ignore) {
     if (++solidsVersion_ == 0) solidsVersion_ = 1;  // near solids are gathered by layer
 }
 
+void PhysicsWorld::setGravity(const Vec3& g) {
+    gravity_ = g;
+    for (BodyEntry& be : bodies_) wake(be);
+}
+
+bool PhysicsWorld::isSleeping(const Rigidbody& b) const {
+    return b.physicsIndex_ >= 0 && bodies_[static_cast<size_t>(b.physicsIndex_)].asleep;
+}
+
 bool PhysicsWorld::getIgnoreLayerCollision(int a, int b) const {
     if (a < 0 || a >= Physics::LayerCount || b < 0 || b >= Physics::LayerCount) return false;
     return !layersCollide(a, b);
@@ -186,7 +211,10 @@ void PhysicsWorld::compact() {
 }
 
 void PhysicsWorld::refreshAttachments() {
-    for (BodyEntry& b : bodies_) b.colliders.clear();
+    for (BodyEntry& b : bodies_) {
+        b.colliders.clear();
+        wake(b);
+    }
     for (size_t i = 0; i < colliders_.size(); ++i) {
         ColliderEntry& e = colliders_[i];
         if (!e.collider) continue;
@@ -515,11 +543,21 @@ void PhysicsWorld::integrate(float dt) {
         if (!b) continue;
         Transform& t = b->transform();
         if (b->isKinematic) {
+            wake(be);
             if (b->hasTarget_) t.setPosition(b->targetPosition_);
             b->hasTarget_ = false;
             b->pendingAcceleration_ = Vec3(0.0f);
             continue;
         }
+        if (be.asleep) {
+            if (!b->hasTarget_ && b->velocity_ == Vec3(0.0f) && b->pendingAcceleration_ == Vec3(0.0f) &&
+                b->useGravity == be.restGravity && b->constraints == be.restConstraints && t.position() == be.restAt) {
+                be.stepFrom = be.restAt;
+                continue;
+            }
+            wake(be);
+        }
+        be.stepFrom = t.position();
         Vec3 v = b->velocity_;
         if (b->useGravity) v += gravity_ * dt;
         v += b->pendingAcceleration_ * dt;
@@ -545,6 +583,11 @@ void PhysicsWorld::cacheShapes() {
         const bool solid = !trigger && (!e.body || e.body->isKinematic);
         const bool copy = !e.copied || e.stamp != c->shapeStamp_;
         if (solid != e.solid || (solid && (copy || layer != e.layer))) solidsDirty_ = true;
+        // A sleeping body wakes when one of its own solid colliders changes shape or layer.
+        if (e.body && !trigger && !e.body->isKinematic && (layer != e.layer || (copy && !restsAs(e.restShape, c->shape_)))) {
+            BodyEntry& be = bodies_[static_cast<size_t>(e.body->physicsIndex_)];
+            if (be.asleep) wake(be);
+        }
         e.layer = layer;
         e.trigger = trigger;
         e.solid = solid;
@@ -561,6 +604,7 @@ void PhysicsWorld::cacheShapes() {
 // drove it into the surface. A root body's transform is set once the contacts are done (it
 // holds exactly the position it is given, so the sum comes out the same).
 void PhysicsWorld::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal) {
+    if (be.asleep) wake(be);
     Transform& t = be.body->transform();
     if (t.parent()) {
         t.setPosition(t.position() + delta);
@@ -850,12 +894,16 @@ void PhysicsWorld::resolveContacts() {
     gatherDynamicBodies();
     pairsQuiet_ = false;
     pushes_ = 0;
+    for (int i : dynamic_) {
+        BodyEntry& be = bodies_[static_cast<size_t>(i)];
+        if (be.asleep && be.restVersion != solidsVersion_) wake(be);  // what it rests on may have gone
+    }
     for (int iteration = 0; iteration < ContactIterations; ++iteration) {
         // Dynamic bodies against static colliders and kinematic bodies.
         if (!solids_.empty()) {
             for (int i : dynamic_) {
                 BodyEntry& be = bodies_[static_cast<size_t>(i)];
-                if (be.solidCount == 0) continue;
+                if (be.solidCount == 0 || be.asleep) continue;
                 for (size_t k = 0; k < be.colliders.size(); ++k) {
                     ColliderEntry& self = colliders_[static_cast<size_t>(be.colliders[k])];
                     if (self.collider && !self.trigger) pushOutOfSolids(be, self);
@@ -914,7 +962,35 @@ void PhysicsWorld::resolveContacts() {
     for (int i : dynamic_) {
         BodyEntry& be = bodies_[static_cast<size_t>(i)];
         if (be.pushed) be.body->transform().setPosition(be.pushedTo);
+        if (!be.asleep) settle(be);
     }
+}
+
+void PhysicsWorld::wake(BodyEntry& be) {
+    be.asleep = false;
+    be.quietSteps = 0;
+}
+
+// At the end of a step: counts the steps in a row the body has ended at rest, and puts it to
+// sleep after SleepSteps of them.
+void PhysicsWorld::settle(BodyEntry& be) {
+    const Rigidbody& b = *be.body;
+    const Vec3 at = b.transform().position();
+    const Vec3 moved = glm::abs(at - be.stepFrom);
+    if (!(b.velocity_ == Vec3(0.0f) && moved.x <= SleepDrift && moved.y <= SleepDrift && moved.z <= SleepDrift)) {
+        be.quietSteps = 0;
+        return;
+    }
+    if (++be.quietSteps < SleepSteps) return;
+    be.asleep = true;
+    for (int ci : be.colliders) {
+        ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
+        if (e.collider && !e.trigger) e.restShape = e.shape;
+    }
+    be.restAt = at;
+    be.restVersion = solidsVersion_;
+    be.restGravity = b.useGravity;
+    be.restConstraints = b.constraints;
 }
 
 // ---- Triggers --------------------------------------------------------------------------------------

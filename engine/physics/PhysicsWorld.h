@@ -44,7 +44,7 @@ public:
     static PhysicsWorld& of(World& world) { return world.state<PhysicsWorld>(); }
 
     Vec3 gravity() const { return gravity_; }
-    void setGravity(const Vec3& g) { gravity_ = g; }
+    void setGravity(const Vec3& g);  // wakes every sleeping body
     bool queriesHitTriggers = true;
 
     // The layer collision matrix: pairs of layers whose colliders neither push each other nor
@@ -81,6 +81,10 @@ public:
     // A registered collider's shape fields changed: file it again before the next query.
     void markQueryDirty(Collider& c) const;
     size_t colliderCount() const { return colliderCount_; }
+    // A dynamic body that has ended SleepSteps steps in a row without velocity and all but
+    // unmoved sleeps: it is neither moved nor pushed out of solids until the game moves it,
+    // gives it velocity or force, changes its colliders, or something pushes into it.
+    bool isSleeping(const Rigidbody& b) const;
 
 private:
     struct ColliderEntry {
@@ -104,6 +108,7 @@ private:
         // This step: the body's push count when this collider last met no solid (it will meet
         // none again until the body is pushed).
         uint32_t quietAt = 0;
+        Shape restShape;  // a solid collider's shape when its body fell asleep
     };
     struct BodyEntry {
         Rigidbody* body = nullptr;
@@ -115,6 +120,15 @@ private:
         bool pushed = false;
         uint32_t pushes = 0;         // this step
         uint32_t pushesAtPairs = 0;  // when the last body-against-body pass ended without a push
+        // Resting: where the step began, the steps in a row that ended at rest, and once
+        // asleep, what it was asleep with (any change wakes it).
+        Vec3 stepFrom{0.0f};
+        Vec3 restAt{0.0f};
+        uint32_t restVersion = 0;  // solidsVersion_
+        uint8_t restConstraints = 0;
+        bool restGravity = false;
+        bool asleep = false;
+        uint16_t quietSteps = 0;
     };
     struct TriggerPair {
         ObjectHandle a, b;  // a before b in slot order
@@ -191,6 +205,8 @@ private:
         return pairsQuiet_ && a.pushes == a.pushesAtPairs && b.pushes == b.pushesAtPairs;
     }
     void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
+    void wake(BodyEntry& be);
+    void settle(BodyEntry& be);
     void cacheShapes();
     void findTriggerPairs();
     void sendTriggerEvents();
