@@ -799,7 +799,7 @@ void PhysicsWorld::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
 void PhysicsWorld::sortMovers() {
     movers_.clear();
     moverWidth_ = maxDrift_ = 0.0f;
-    drift_.assign(bodies_.size(), 0.0f);
+    shift_.assign(bodies_.size(), Vec2(0.0f));
     for (int i : dynamic_) {
         const BodyEntry& be = bodies_[static_cast<size_t>(i)];
         for (int ci : be.colliders) {
@@ -856,11 +856,11 @@ bool PhysicsWorld::separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry&
     pushBody(a, da, flat);
     pushBody(b, db, -flat);
     if (movers_.size() > DirectMovers) {
-        float& driftA = drift_[static_cast<size_t>(a.body->physicsIndex_)];
-        float& driftB = drift_[static_cast<size_t>(b.body->physicsIndex_)];
-        driftA += std::fabs(da.x) + std::fabs(da.z);
-        driftB += std::fabs(db.x) + std::fabs(db.z);
-        maxDrift_ = std::max(maxDrift_, std::max(driftA, driftB));
+        Vec2& shiftA = shift_[static_cast<size_t>(a.body->physicsIndex_)];
+        Vec2& shiftB = shift_[static_cast<size_t>(b.body->physicsIndex_)];
+        shiftA += Vec2(da.x, da.z);
+        shiftB += Vec2(db.x, db.z);
+        maxDrift_ = std::max({maxDrift_, std::fabs(shiftA.x), std::fabs(shiftA.y), std::fabs(shiftB.x), std::fabs(shiftB.y)});
     }
     return true;
 }
@@ -939,16 +939,17 @@ void PhysicsWorld::resolveContacts() {
                 // While a pushed body has strayed less than the margin from where its candidates
                 // were looked up, they still hold every body it may reach; only its own pushes
                 // move anything during its turn.
-                const float& drifted = drift_[static_cast<size_t>(i)];
-                float lookedUpAt = drifted;
+                const Vec2& shifted = shift_[static_cast<size_t>(i)];
+                Vec2 lookedUpAt = shifted;
                 bodiesNear(a, i, PairMargin, nearBodies_);
                 for (size_t n = 0; n < nearBodies_.size();) {
                     const int j = nearBodies_[n++];
                     BodyEntry& b = bodies_[static_cast<size_t>(j)];
                     if (apartStill(a, b) || !separateBodies(a, b)) continue;
                     pushed = true;
-                    if (drifted - lookedUpAt <= PairMargin) continue;
-                    lookedUpAt = drifted;
+                    if (std::max(std::fabs(shifted.x - lookedUpAt.x), std::fabs(shifted.y - lookedUpAt.y)) <= PairMargin)
+                        continue;
+                    lookedUpAt = shifted;
                     bodiesNear(a, j, PairMargin, nearBodies_);
                     n = 0;
                 }

@@ -238,7 +238,9 @@ private:
     float narrowSolidWidth_ = 0.0f;
     std::vector<Mover> movers_;  // sorted by minX at the start of each body-against-body pass
     std::vector<float> moverMinX_;
-    std::vector<float> drift_;  // per body: how far along x plus z it has been pushed since the sort
+    // Per body: how far it has been pushed along x and z (as y) since the sort, all pushes summed;
+    // maxDrift_ is the most any body has strayed along either since.
+    std::vector<Vec2> shift_;
     float maxDrift_ = 0.0f;
     float moverWidth_ = 0.0f;
     std::vector<int> nearBodies_;
