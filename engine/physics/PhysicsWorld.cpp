@@ -835,11 +835,14 @@ void PhysicsWorld::bodiesNear(const BodyEntry& be, int after, float margin, std:
         auto it = std::lower_bound(moverMinX_.begin(), moverMinX_.end(), lo - moverWidth_);
         for (size_t p = static_cast<size_t>(it - moverMinX_.begin()); p < moverMinX_.size() && moverMinX_[p] <= hi; ++p) {
             const Mover& mv = movers_[p];
-            if (mv.body > after && mv.maxX >= lo && mv.maxZ >= zlo && mv.minZ <= zhi) out.push_back(mv.body);
+            if (!(mv.body > after && mv.maxX >= lo && mv.maxZ >= zlo && mv.minZ <= zhi)) continue;
+            // Kept in body order without repeats as it grows: it holds a handful.
+            size_t k = out.size();
+            while (k > 0 && out[k - 1] > mv.body) --k;
+            if (k > 0 && out[k - 1] == mv.body) continue;
+            out.insert(out.begin() + static_cast<ptrdiff_t>(k), mv.body);
         }
     }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
 }
 
 // Two colliders of dynamic bodies whose boxes meet, pushed apart along the floor plane,
