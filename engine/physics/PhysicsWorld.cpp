@@ -23,7 +23,7 @@ constexpr size_t DirectMovers = 16;
 // How far the centre of a collider's box may stray from where its near solids were gathered
 // before they are gathered again: they are taken within twice that, so rounding loses none.
 constexpr float NearReach = 1.0f;
-// How far along x a body may be pushed during its turn at the body-against-body pass before
+// How far along x or z a body may stray during its turn at the body-against-body pass before
 // its candidates are looked up again.
 constexpr float PairMargin = 0.1f;
 // A dynamic body falls asleep after this many steps in a row that end without velocity and
