@@ -97,6 +97,54 @@ float closestSegmentBox(const Vec3& p0, const Vec3& d, const Vec3& h, float& tBe
     return best;
 }
 
+// The same for a segment along the box's y axis (d.x and d.z exactly 0: an upright capsule on an
+// unturned or only yawed box): the same pieces, candidates and sums in the same order, so the
+// same bits for finite shapes, without the work of the two axes along which nothing changes.
+float closestUprightSegmentBox(const Vec3& p0, float dy, const Vec3& h, float& tBest) {
+    float cuts[4];
+    int n = 1;
+    cuts[0] = 0.0f;
+    if (std::fabs(dy) > Epsilon) {
+        for (float plane : {-h.y, h.y}) {
+            const float t = (plane - p0.y) / dy;
+            if (!(t > 0.0f && t < 1.0f)) continue;
+            int k = n++;
+            for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
+            cuts[k] = t;
+        }
+    }
+    cuts[n++] = 1.0f;
+    const float ex = p0.x - glm::clamp(p0.x, -h.x, h.x), ez = p0.z - glm::clamp(p0.z, -h.z, h.z);
+    const float ex2 = ex * ex, ez2 = ez * ez;
+    auto distSq = [&](float t) {
+        const float y = p0.y + dy * t;
+        const float ey = y - glm::clamp(y, -h.y, h.y);
+        return (ex2 + ey * ey) + ez2;
+    };
+    float best = distSq(0.0f);
+    tBest = 0.0f;
+    for (int k = 0; k + 1 < n; ++k) {
+        const float lo = cuts[k], hi = cuts[k + 1];
+        if (hi - lo <= 0.0f) continue;
+        const float mid = p0.y + dy * (0.5f * (lo + hi));
+        float qa = 0.0f, qb = 0.0f;
+        if (mid > h.y || mid < -h.y) {
+            const float bound = mid > h.y ? h.y : -h.y;
+            qa = 0.0f + dy * dy;
+            qb = 0.0f + dy * (p0.y - bound);
+        }
+        float t = qa > Epsilon ? std::clamp(-qb / qa, lo, hi) : lo;
+        for (float cand : {t, hi}) {
+            const float v = distSq(cand);
+            if (v < best) {
+                best = v;
+                tBest = cand;
+            }
+        }
+    }
+    return best;
+}
+
 // The smallest move along a box face normal that takes the core (point or segment grown by
 // r) out of the box, for cores that reach inside it.
 Contact pushOutOfBox(const Vec3& l0, const Vec3& l1, float r, const Shape& box) {
@@ -132,8 +180,10 @@ bool coreContact(const Shape& a, const Shape& b, Contact& out) {
 
 bool roundBoxContact(const Shape& round, const Shape& box, Contact& out) {
     const Vec3 l0 = toLocal(box, round.a), l1 = toLocal(box, round.b);
+    const Vec3 d = l1 - l0;
     float t;
-    const float dist2 = closestSegmentBox(l0, l1 - l0, box.half, t);
+    const float dist2 = d.x == 0.0f && d.z == 0.0f ? closestUprightSegmentBox(l0, d.y, box.half, t)
+                                                   : closestSegmentBox(l0, d, box.half, t);
     if (dist2 > round.radius * round.radius) return false;
     const float dist = std::sqrt(dist2);
     if (dist > Epsilon) {
