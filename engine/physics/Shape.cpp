@@ -45,46 +45,26 @@ void closestSegmentSegment(const Vec3& p1, const Vec3& q1, const Vec3& p2, const
     }
 }
 
-// Squared distance from p(t) = p0 + t * d to the box [-h, h], minimised over t in [0, 1].
-// Along the segment the distance is a convex piecewise quadratic whose pieces change where
-// the segment crosses a slab plane, so each piece is minimised exactly.
-float closestSegmentBox(const Vec3& p0, const Vec3& d, const Vec3& h, float& tBest) {
-    // 0, the crossings strictly inside the segment in order, 1 (mostly there are none).
-    float cuts[8];
-    int n = 1;
-    cuts[0] = 0.0f;
-    for (int i = 0; i < 3; ++i) {
-        if (std::fabs(d[i]) <= Epsilon) continue;
-        for (float plane : {-h[i], h[i]}) {
-            const float t = (plane - p0[i]) / d[i];
-            if (!(t > 0.0f && t < 1.0f)) continue;
-            int k = n++;
-            for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
-            cuts[k] = t;
-        }
-    }
-    cuts[n++] = 1.0f;
-    auto distSq = [&](float t) {
-        const Vec3 p = p0 + d * t;
-        const Vec3 q = glm::clamp(p, -h, h);
-        const Vec3 e = p - q;
-        return glm::dot(e, e);
-    };
+// Puts a slab-plane crossing at t into the sorted cuts when it lies strictly inside the segment.
+void addCut(float* cuts, int& n, float t) {
+    if (!(t > 0.0f && t < 1.0f)) return;
+    int k = n++;
+    for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
+    cuts[k] = t;
+}
+
+// The least of distSq over the pieces between the cuts (0 and 1 the first and last): on each
+// piece the squared distance is the quadratic that `slope` gives at its middle (qa t^2 + 2 qb t
+// + c), so its candidates are the clamped vertex and the piece's end.
+template <class DistSq, class Slope>
+float leastOverPieces(const float* cuts, int n, DistSq&& distSq, Slope&& slope, float& tBest) {
     float best = distSq(0.0f);
     tBest = 0.0f;
     for (int k = 0; k + 1 < n; ++k) {
         const float lo = cuts[k], hi = cuts[k + 1];
         if (hi - lo <= 0.0f) continue;
-        // Axes outside their slab in the middle of the piece stay outside for the whole piece.
-        const Vec3 mid = p0 + d * (0.5f * (lo + hi));
         float qa = 0.0f, qb = 0.0f;
-        for (int i = 0; i < 3; ++i) {
-            if (mid[i] > h[i] || mid[i] < -h[i]) {
-                const float bound = mid[i] > h[i] ? h[i] : -h[i];
-                qa += d[i] * d[i];
-                qb += d[i] * (p0[i] - bound);
-            }
-        }
+        slope(0.5f * (lo + hi), qa, qb);
         float t = qa > Epsilon ? std::clamp(-qb / qa, lo, hi) : lo;
         for (float cand : {t, hi}) {
             const float v = distSq(cand);
@@ -97,6 +77,39 @@ float closestSegmentBox(const Vec3& p0, const Vec3& d, const Vec3& h, float& tBe
     return best;
 }
 
+// Squared distance from p(t) = p0 + t * d to the box [-h, h], minimised over t in [0, 1].
+// Along the segment the distance is a convex piecewise quadratic whose pieces change where
+// the segment crosses a slab plane, so each piece is minimised exactly.
+float closestSegmentBox(const Vec3& p0, const Vec3& d, const Vec3& h, float& tBest) {
+    // 0, the crossings strictly inside the segment in order, 1 (mostly there are none).
+    float cuts[8];
+    int n = 1;
+    cuts[0] = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(d[i]) <= Epsilon) continue;
+        for (float plane : {-h[i], h[i]}) addCut(cuts, n, (plane - p0[i]) / d[i]);
+    }
+    cuts[n++] = 1.0f;
+    const auto distSq = [&](float t) {
+        const Vec3 p = p0 + d * t;
+        const Vec3 q = glm::clamp(p, -h, h);
+        const Vec3 e = p - q;
+        return glm::dot(e, e);
+    };
+    // Axes outside their slab in the middle of the piece stay outside for the whole piece.
+    const auto slope = [&](float m, float& qa, float& qb) {
+        const Vec3 mid = p0 + d * m;
+        for (int i = 0; i < 3; ++i) {
+            if (mid[i] > h[i] || mid[i] < -h[i]) {
+                const float bound = mid[i] > h[i] ? h[i] : -h[i];
+                qa += d[i] * d[i];
+                qb += d[i] * (p0[i] - bound);
+            }
+        }
+    };
+    return leastOverPieces(cuts, n, distSq, slope, tBest);
+}
+
 // The same for a segment along the box's y axis (d.x and d.z exactly 0: an upright capsule on an
 // unturned or only yawed box): the same pieces, candidates and sums in the same order, so the
 // same bits for finite shapes, without the work of the two axes along which nothing changes.
@@ -104,45 +117,24 @@ float closestUprightSegmentBox(const Vec3& p0, float dy, const Vec3& h, float& t
     float cuts[4];
     int n = 1;
     cuts[0] = 0.0f;
-    if (std::fabs(dy) > Epsilon) {
-        for (float plane : {-h.y, h.y}) {
-            const float t = (plane - p0.y) / dy;
-            if (!(t > 0.0f && t < 1.0f)) continue;
-            int k = n++;
-            for (; cuts[k - 1] > t; --k) cuts[k] = cuts[k - 1];
-            cuts[k] = t;
-        }
-    }
+    if (std::fabs(dy) > Epsilon)
+        for (float plane : {-h.y, h.y}) addCut(cuts, n, (plane - p0.y) / dy);
     cuts[n++] = 1.0f;
     const float ex = p0.x - glm::clamp(p0.x, -h.x, h.x), ez = p0.z - glm::clamp(p0.z, -h.z, h.z);
     const float ex2 = ex * ex, ez2 = ez * ez;
-    auto distSq = [&](float t) {
+    const auto distSq = [&](float t) {
         const float y = p0.y + dy * t;
         const float ey = y - glm::clamp(y, -h.y, h.y);
         return (ex2 + ey * ey) + ez2;
     };
-    float best = distSq(0.0f);
-    tBest = 0.0f;
-    for (int k = 0; k + 1 < n; ++k) {
-        const float lo = cuts[k], hi = cuts[k + 1];
-        if (hi - lo <= 0.0f) continue;
-        const float mid = p0.y + dy * (0.5f * (lo + hi));
-        float qa = 0.0f, qb = 0.0f;
-        if (mid > h.y || mid < -h.y) {
-            const float bound = mid > h.y ? h.y : -h.y;
-            qa = 0.0f + dy * dy;
-            qb = 0.0f + dy * (p0.y - bound);
-        }
-        float t = qa > Epsilon ? std::clamp(-qb / qa, lo, hi) : lo;
-        for (float cand : {t, hi}) {
-            const float v = distSq(cand);
-            if (v < best) {
-                best = v;
-                tBest = cand;
-            }
-        }
-    }
-    return best;
+    const auto slope = [&](float m, float& qa, float& qb) {
+        const float mid = p0.y + dy * m;
+        if (!(mid > h.y || mid < -h.y)) return;
+        const float bound = mid > h.y ? h.y : -h.y;
+        qa += dy * dy;
+        qb += dy * (p0.y - bound);
+    };
+    return leastOverPieces(cuts, n, distSq, slope, tBest);
 }
 
 // The smallest move along a box face normal that takes the core (point or segment grown by
