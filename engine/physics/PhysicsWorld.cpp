@@ -584,9 +584,9 @@ void PhysicsWorld::cacheShapes() {
         const bool copy = !e.copied || e.stamp != c->shapeStamp_;
         if (solid != e.solid || (solid && (copy || layer != e.layer))) solidsDirty_ = true;
         // A sleeping body wakes when one of its own solid colliders changes shape or layer.
-        if (e.body && !trigger && !e.body->isKinematic && (layer != e.layer || (copy && !restsAs(e.restShape, c->shape_)))) {
+        if (e.body && !trigger && !e.body->isKinematic) {
             BodyEntry& be = bodies_[static_cast<size_t>(e.body->physicsIndex_)];
-            if (be.asleep) wake(be);
+            if (be.asleep && (layer != e.layer || (copy && !restsAs(e.restShape, c->shape_)))) wake(be);
         }
         e.layer = layer;
         e.trigger = trigger;
