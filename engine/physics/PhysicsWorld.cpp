@@ -509,6 +509,10 @@ bool PhysicsWorld::raycast(const Vec3& origin, const Vec3& direction, float maxD
         float d;
         Vec3 n;
         if (!geom::raycast(c->shape_, origin, dir, best, d, n)) return true;
+        if (!hit) {  // only whether anything is there: the first found will do
+            bestCollider = c;
+            return false;
+        }
         // The nearest, and of those as near the first in slot order.
         if (bestCollider && (d > best || (d == best && c->physicsIndex_ >= bestCollider->physicsIndex_))) return true;
         best = d;

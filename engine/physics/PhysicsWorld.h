@@ -67,6 +67,7 @@ public:
     bool checkSphere(const Vec3& center, float radius, LayerMask mask,
                      QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
     // The nearest collider along the ray within maxDistance; `direction` need not be unit length.
+    // Without `hit` it only tells whether there is one, and stops at the first it finds.
     bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
                  RaycastHit* hit = nullptr, QueryTriggerInteraction q = QueryTriggerInteraction::UseGlobal) const;
 

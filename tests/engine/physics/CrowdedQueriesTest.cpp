@@ -110,6 +110,7 @@ void CrowdedQueriesTest::expectQueriesMatch() {
                 eng::RaycastHit want, hit;
                 const bool expected = fullRaycast(o, glm::normalize(dir), 60.0f, mask, want);
                 ASSERT_EQ(physics().raycast(o, dir, 60.0f, mask, &hit), expected) << z;
+                EXPECT_EQ(physics().raycast(o, dir, 60.0f, mask), expected) << "without a hit to fill " << z;
                 if (!expected) continue;
                 EXPECT_EQ(hit.collider, want.collider) << z;
                 EXPECT_EQ(hit.distance, want.distance);
@@ -125,6 +126,7 @@ void CrowdedQueriesTest::expectQueriesMatch() {
                     eng::RaycastHit want, hit;
                     const bool expected = fullRaycast(o, glm::normalize(dir), 2.5f, mask, want);
                     ASSERT_EQ(physics().raycast(o, dir, 2.5f, mask, &hit), expected) << x << ' ' << z;
+                    EXPECT_EQ(physics().raycast(o, dir, 2.5f, mask), expected) << "without a hit to fill " << x << ' ' << z;
                     if (expected) {
                         EXPECT_EQ(hit.collider, want.collider) << x << ' ' << z;
                     }
