@@ -442,7 +442,8 @@ eng::Routine PlayerCombat::KnockDownSequence(eng::Ref<eng::GameObject> inflictor
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("KnockDown_Up");
     const float side = static_cast<float>(toInt(d));
 
-    while (grounded()) {
+    const float fromY = transform().position().y;
+    while (grounded() && transform().position().y - fromY <= PlayerMovement::TakeOffRise) {
         SetVelocity({KnockbackForce * -side, KnockdownUpForce, 0.0f});
         co_await eng::nextPhysicsStep();
     }

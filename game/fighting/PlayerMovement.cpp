@@ -145,7 +145,8 @@ eng::Routine PlayerMovement::JumpRoutine() {
     co_await eng::nextPhysicsStep();
 
     // Take-off drops any running speed.
-    while (IsGrounded()) {
+    const float fromY = transform().position().y;
+    while (IsGrounded() && transform().position().y - fromY <= TakeOffRise) {
         SetVelocity({0.0f, JumpForce, 0.0f});
         co_await eng::nextPhysicsStep();
     }

@@ -32,6 +32,10 @@ class PlayerMovement : public eng::Component {
 public:
     static constexpr float GroundProbeSlack = 0.1f;  // m below the feet that still counts as floor
     static constexpr float WallProbeLift = 0.1f;     // m above the lowest sphere that touches the floor
+    // How far a take-off (a jump, or the lift of a knock-down) may raise the unit while it still
+    // reads as grounded. On open floor it is clear after GroundProbeSlack; a wall it is pressed
+    // against reads as ground too, and would carry it up the wall and over.
+    static constexpr float TakeOffRise = 2.0f * GroundProbeSlack;
 
     eng::Ref<UnitAnimator> animator;
     eng::Ref<eng::Rigidbody> rb;

@@ -1,5 +1,7 @@
 // Player combat through the keys, the clock and the damageable contract: chains, hits, knock-
 // downs, blocks, weapons, death and continue.
+#include <algorithm>
+
 #include "content/fighters/EnemyFighter.h"
 #include "game/fighting/EnemyAI.h"
 #include "game/fighting/UIManager.h"
@@ -182,6 +184,31 @@ TEST_F(PlayerCombatTest, KnockDownThrowsThePlayerAwayAndHeGetsUp) {
     ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 2.0f));
     combat().Hit(blowFrom(enemy));  // the count started over
     EXPECT_EQ(state(), UNITSTATE::HIT);
+}
+
+TEST_F(PlayerCombatTest, KnockedDownAgainstAWallThePlayerFallsBackOnHisSide) {
+    // A crowd pressing him into a wall: touching it reads as ground, so the lift must not
+    // carry him up the wall and over it.
+    wallFacing(capsuleRadius() - 0.01f);
+    eng::Rigidbody* crowd = spawnPusher();
+    const auto press = [&] { crowd->setVelocity({2.0f, crowd->velocity().y, 0.0f}); };
+    press();
+    seconds(0.3f);
+    eng::GameObject* enemy = make("Enemy");
+    enemy->transform().setPosition({-1.0f, 0.0f, 0.0f});
+    yb::DamageObject blow = blowFrom(enemy);
+    blow.knockDown = true;
+    combat().Hit(blow);
+    float highest = 0.0f;
+    ASSERT_TRUE(runUntil([&] {
+        press();
+        highest = std::max(highest, player_->transform().position().y);
+        return state() == UNITSTATE::STANDUP;
+    }, 6.0f));
+    EXPECT_GT(highest, 0.2f);  // he was thrown
+    EXPECT_LT(highest, 2.0f);
+    EXPECT_LT(player_->transform().position().x, capsuleRadius() + 0.25f);  // not past the wall's middle
+    EXPECT_NEAR(player_->transform().position().y, 0.0f, 0.05f);
 }
 
 TEST_F(PlayerCombatTest, HitInTheAirAlwaysKnocksDown) {

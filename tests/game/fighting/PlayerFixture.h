@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/fighting/DamageObject.h"
@@ -62,6 +63,31 @@ protected:
         go->transform().setPosition({x, 1.0f, 0.0f});
         go->addComponent<eng::BoxCollider>()->setSize({0.6f, 2.0f, 0.6f});
         return go->addComponent<Dummy>();
+    }
+
+    // A yard wall (4 m high, 0.5 m thick, along z) whose near face is at x, on the player's side
+    // toward greater x.
+    eng::GameObject* wallFacing(float x) {
+        eng::GameObject* wall = make("Wall");
+        wall->setLayer(eng::Physics::EnvironmentLayer);
+        wall->transform().setPosition({x + 0.25f, 2.0f, 0.0f});
+        wall->addComponent<eng::BoxCollider>()->setSize({0.5f, 4.0f, 20.0f});
+        return wall;
+    }
+    float capsuleRadius() { return player_->getComponent<eng::CapsuleCollider>()->radius(); }
+    // A heavy fighter-sized body touching the player from smaller x, to be walked into him.
+    eng::Rigidbody* spawnPusher() {
+        eng::GameObject* go = make("Pusher");
+        go->setLayer(eng::Physics::EnemyLayer);
+        const eng::Vec3 at = player_->transform().position();
+        go->transform().setPosition({at.x - 2.0f * capsuleRadius(), at.y, at.z});
+        auto* capsule = go->addComponent<eng::CapsuleCollider>();
+        capsule->setRadius(capsuleRadius());
+        capsule->setHeight(1.8f);
+        capsule->setCenter({0.0f, 0.9f, 0.0f});
+        auto* body = go->addComponent<eng::Rigidbody>();
+        body->mass = 20.0f;
+        return body;
     }
 
     // A blow from `attacker` as an enemy would deliver it.

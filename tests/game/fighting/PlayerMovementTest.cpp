@@ -1,5 +1,6 @@
 // Player movement through the keyboard and the clock: walking, turning, walls, jumps, landing
 // recovery and air control.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/game/fighting/PlayerFixture.h"
@@ -112,6 +113,41 @@ TEST_F(PlayerMovementTest, JumpFromARunDropsTheSpeedThenAirControlReachesTheLimi
     EXPECT_NEAR(now() - tookOff, 1.0f / 3.0f, 0.06f);
     seconds(0.1f);
     EXPECT_GE(body().velocity().x, -3.0f - 1e-4f);
+}
+
+TEST_F(PlayerMovementTest, JumpAgainstAWallDoesNotClimbIt) {
+    // Pressed against a wall, which reads as ground, the take-off must not carry him up it.
+    eng::Rigidbody* crowd = nullptr;  // pressing him into the wall, once there is one
+    const auto press = [&] {
+        if (crowd) crowd->setVelocity({2.0f, crowd->velocity().y, 0.0f});
+    };
+    const auto apex = [&] {
+        float highest = 0.0f;
+        tap(KeyCode::Space);
+        EXPECT_TRUE(runUntil([&] {
+            press();
+            highest = std::max(highest, player_->transform().position().y);
+            return state() == UNITSTATE::LAND;
+        }, 3.0f));
+        return highest;
+    };
+    const float open = apex();
+    seconds(0.3f);
+    const float face = player_->transform().position().x + capsuleRadius() - 0.01f;
+    wallFacing(face);
+    crowd = spawnPusher();
+    for (int i = 0; i < 20; ++i) {
+        press();
+        frames(1);
+    }
+    const float atWall = apex();
+    EXPECT_LE(atWall, open);
+    for (int i = 0; i < 30; ++i) {
+        press();
+        frames(1);
+    }
+    EXPECT_LT(player_->transform().position().x, face + 0.25f);  // not past the wall's middle
+    EXPECT_NEAR(player_->transform().position().y, 0.0f, 0.05f);
 }
 
 TEST_F(PlayerMovementTest, JumpWhileAirborneIsIgnored) {
