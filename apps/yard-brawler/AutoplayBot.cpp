@@ -28,6 +28,8 @@ constexpr float kBlockSeconds = 0.45f;   // how long a block is held against a w
 constexpr float kWeaponDetour = 3.0f;    // m: a weapon this close is worth a detour
 constexpr float kPickupReach = 0.7f;     // m
 constexpr float kBlockChancePerFrame = 0.1f;
+constexpr float kPinnedSeconds = 0.5f;   // stepping back this long without getting anywhere: pinned
+constexpr float kPinnedDrift = 0.05f;    // m along x that still counts as not getting anywhere
 
 // The first active, enabled T, as findObjectOfType gives it, kept in `cache` between frames.
 template <class T>
@@ -159,10 +161,20 @@ void AutoplayBot::decide(Keys& keys) {
     }
     // The Right key walks towards -x. Blows land in front, so standing on top of an enemy
     // calls for a step back first.
+    // Pinned against a wall or the crowd, the step back gets nowhere: strike from where he stands.
     if (target && !wantPickup && std::fabs(dx) < kTooClose) {
-        keys.right = dx > 0.0f;
-        keys.left = dx <= 0.0f;
-        return;
+        if (!steppingBack_ || std::fabs(me.x - stepBackFromX_) > kPinnedDrift) {
+            steppingBack_ = true;
+            stepBackFromX_ = me.x;
+            stepBackSince_ = now;
+        }
+        if (now - stepBackSince_ < kPinnedSeconds) {
+            keys.right = dx > 0.0f;
+            keys.left = dx <= 0.0f;
+            return;
+        }
+    } else {
+        steppingBack_ = false;
     }
     const bool inReach = target && !wantPickup && std::fabs(dx) < kAttackReach && std::fabs(dz) <= kLaneTolerance * 1.5f;
     if (!inReach) {

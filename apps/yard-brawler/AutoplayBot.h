@@ -50,6 +50,10 @@ private:
     float nextPressAt_ = 0.0f;  // game seconds: the bot presses no faster than a quick thumb
     float blockUntil_ = 0.0f;
     int chainStep_ = 0;
+    // Stepping back from an enemy too close to hit: since when, and from where.
+    bool steppingBack_ = false;
+    float stepBackSince_ = 0.0f;
+    float stepBackFromX_ = 0.0f;
 };
 
 }  // namespace app

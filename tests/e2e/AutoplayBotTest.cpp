@@ -1,0 +1,73 @@
+// The autoplay bot in a real fight, played in the test process on the World's clock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "AutoplayBot.h"
+#include "content/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "game/core/GameController.h"
+#include "game/fighting/EnemyAI.h"
+#include "game/fighting/EnemyManager.h"
+#include "game/fighting/HealthSystem.h"
+#include "game/fighting/UnitState.h"
+#include "game/level/GameSceneController.h"
+
+namespace {
+
+using yb::UNITSTATE;
+
+class AutoplayBotTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        world_ = std::make_unique<eng::World>(eng::WorldOptions{});
+        world_->resources().setTextRoot(std::filesystem::path(YB_CONTENT_DIR) / "resources");
+        yb::content::registerScenes(*world_);
+        auto& hub = yb::GameController::Instance(*world_);
+        hub.SelectedMission = 1;
+        hub.SelectedLevel = 1;
+        world_->scenes().loadScene("Game");
+        bot_ = std::make_unique<app::AutoplayBot>(*world_);
+        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frame();
+        ASSERT_TRUE(scene() && scene()->isGameStarted);
+    }
+    void TearDown() override {
+        bot_.reset();
+        world_.reset();
+    }
+    void frame() { world_->tick(1.0f / 60.0f); }
+    yb::GameSceneController* scene() { return world_->findObjectOfType<yb::GameSceneController>(); }
+
+    std::unique_ptr<eng::World> world_;
+    std::unique_ptr<app::AutoplayBot> bot_;
+};
+
+TEST_F(AutoplayBotTest, PinnedAgainstAWallByAnEnemyTooCloseToHitHeStrikesAnyway) {
+    // The bot steps back from an enemy standing on top of him; with the start wall behind him
+    // the step gets nowhere, and he must not stand there for good.
+    eng::GameObject* player = scene()->playerObj.get();
+    ASSERT_NE(player, nullptr);
+    const float radius = player->getComponent<eng::CapsuleCollider>()->radius();
+    const eng::Vec3 at{8.0f - radius - 0.02f, 0.0f, 0.0f};  // the yard's start wall is at x = 8
+    player->transform().setPosition(at);
+    player->getComponent<yb::HealthSystem>()->invulnerable = true;
+    auto& enemies = yb::EnemyManager::of(*world_).getActiveEnemies();
+    ASSERT_FALSE(enemies.empty());
+    for (size_t i = 0; i < enemies.size(); ++i) {
+        yb::EnemyAI* enemy = enemies[i].get();
+        enemy->enableAI = false;  // they stand where they are put
+        // The first in his lane and just apart from him, the rest far off.
+        enemy->transform().setPosition(i == 0 ? at + eng::Vec3(-0.38f, 0.0f, 0.58f) : eng::Vec3(-20.0f, 0.0f, 2.0f * i));
+    }
+    const yb::UnitState* state = player->getComponent<yb::UnitState>();
+    bool struck = false;
+    for (int i = 0; i < 60 * 3 && !struck; ++i) {
+        frame();
+        struck = state->currentState == UNITSTATE::PUNCH || state->currentState == UNITSTATE::KICK;
+    }
+    EXPECT_TRUE(struck);
+}
+
+}  // namespace
