@@ -34,6 +34,7 @@ namespace {
 constexpr const char* GameOverScreen = "GameOver";
 constexpr const char* KnockdownLandSound = "Drop";
 constexpr size_t JumpKickTargetsRoom = 8;
+constexpr int MaxKnockDownAirSteps = 150;  // physics steps (3 s) a knock-down may stay off the ground
 }  // namespace
 
 void PlayerCombat::registerCalls() {
@@ -447,9 +448,12 @@ eng::Routine PlayerCombat::KnockDownSequence(eng::Ref<eng::GameObject> inflictor
         SetVelocity({KnockbackForce * -side, KnockdownUpForce, 0.0f});
         co_await eng::nextPhysicsStep();
     }
-    while (rb && rb->velocity().y >= 0.0f) co_await eng::nextPhysicsStep();
+    // Rising and falling end within MaxKnockDownAirSteps: resting on a prop, which never reads
+    // as ground, must not leave him lying in the air for good.
+    int airborne = 0;
+    for (; rb && rb->velocity().y >= 0.0f && airborne < MaxKnockDownAirSteps; ++airborne) co_await eng::nextPhysicsStep();
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("KnockDown_Down");
-    while (!grounded()) co_await eng::nextPhysicsStep();
+    for (; !grounded() && airborne < MaxKnockDownAirSteps; ++airborne) co_await eng::nextPhysicsStep();
 
     if (UnitAnimator* anim = animator.get()) {
         anim->SetAnimatorTrigger("KnockDown_End");

@@ -211,6 +211,24 @@ TEST_F(PlayerCombatTest, KnockedDownAgainstAWallThePlayerFallsBackOnHisSide) {
     EXPECT_NEAR(player_->transform().position().y, 0.0f, 0.05f);
 }
 
+TEST_F(PlayerCombatTest, KnockedDownOnAPropThePlayerStillGetsUp) {
+    // A barrel top holds him up but is no ground to his probe: he rests there without falling.
+    eng::GameObject* barrel = make("Barrel");
+    barrel->setLayer(eng::Physics::DestroyableObjectLayer);
+    barrel->transform().setPosition({0.0f, 0.5f, 0.0f});
+    barrel->addComponent<eng::BoxCollider>()->setSize({3.0f, 1.0f, 3.0f});
+    player_->transform().setPosition({0.0f, 1.0f, 0.0f});
+    seconds(0.5f);
+    ASSERT_NEAR(player_->transform().position().y, 1.0f, 0.05f);
+    eng::GameObject* enemy = make("Enemy");
+    enemy->transform().setPosition({-1.0f, 1.0f, 0.0f});
+    yb::DamageObject blow = blowFrom(enemy);
+    blow.knockDown = true;
+    combat().Hit(blow);
+    ASSERT_EQ(state(), UNITSTATE::KNOCKDOWN);
+    EXPECT_TRUE(runUntil([&] { return state() == UNITSTATE::STANDUP; }, 6.0f));
+}
+
 TEST_F(PlayerCombatTest, HitInTheAirAlwaysKnocksDown) {
     eng::GameObject* enemy = make("Enemy");
     enemy->transform().setPosition({-1.0f, 0.0f, 0.0f});
