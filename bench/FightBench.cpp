@@ -21,7 +21,9 @@ constexpr int kMaxLoadingFrames = 60 * 30;  // loading, drop-in and count-down t
 constexpr float kBandFrontX = 6.0f;         // m: the first gate's stretch of the yard, start side
 constexpr float kBandBackX = -10.0f;        // m: just before the first gate
 constexpr float kEnemyRowZ[] = {-1.6f, 0.0f, 1.6f, -0.8f, 0.8f};
-constexpr float kPropRowZ[] = {-2.6f, 3.0f, -2.0f, 2.4f};
+// Rows of props along the walls first, then toward the lanes: 17 props a row, so the 80 of
+// the largest stress stage each get a place of their own.
+constexpr float kPropRowZ[] = {-2.6f, 3.0f, -2.0f, 2.4f, -1.4f, 1.8f};
 constexpr float kPropSpacing = 0.9f;        // m along x: crates are 0.8 m wide
 const char* const kProps[] = {"Crate", "Barrel"};
 
