@@ -160,8 +160,8 @@ void AutoplayBot::decide(Keys& keys) {
         keys.down = dz > 0.0f;
     }
     // The Right key walks towards -x. Blows land in front, so standing on top of an enemy
-    // calls for a step back first.
-    // Pinned against a wall or the crowd, the step back gets nowhere: strike from where he stands.
+    // calls for a step back first; pinned against a wall or the crowd, the step gets nowhere,
+    // so after a while he strikes from where he stands.
     if (target && !wantPickup && std::fabs(dx) < kTooClose) {
         if (!steppingBack_ || std::fabs(me.x - stepBackFromX_) > kPinnedDrift) {
             steppingBack_ = true;

@@ -1,12 +1,8 @@
 // The autoplay bot in a real fight, played in the test process on the World's clock.
-#include <gtest/gtest.h>
-
-#include <filesystem>
 #include <memory>
 
 #include "AutoplayBot.h"
 #include "content/Scenes.h"
-#include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "game/core/GameController.h"
 #include "game/fighting/EnemyAI.h"
@@ -14,33 +10,31 @@
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/UnitState.h"
 #include "game/level/GameSceneController.h"
+#include "support/TestWorld.h"
 
 namespace {
 
 using yb::UNITSTATE;
 
-class AutoplayBotTest : public ::testing::Test {
+class AutoplayBotTest : public testing_support::TestWorld {
 protected:
+    // Mission 1 level 1, the bot at the keys, until the count-down has started the fight.
     void SetUp() override {
-        world_ = std::make_unique<eng::World>(eng::WorldOptions{});
-        world_->resources().setTextRoot(std::filesystem::path(YB_CONTENT_DIR) / "resources");
-        yb::content::registerScenes(*world_);
-        auto& hub = yb::GameController::Instance(*world_);
+        yb::content::registerScenes(world());
+        auto& hub = yb::GameController::Instance(world());
         hub.SelectedMission = 1;
         hub.SelectedLevel = 1;
-        world_->scenes().loadScene("Game");
-        bot_ = std::make_unique<app::AutoplayBot>(*world_);
-        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frame();
+        world().scenes().loadScene("Game");
+        bot_ = std::make_unique<app::AutoplayBot>(world());
+        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frames(1);
         ASSERT_TRUE(scene() && scene()->isGameStarted);
     }
     void TearDown() override {
-        bot_.reset();
-        world_.reset();
+        bot_.reset();  // it leaves the World's systems before the World goes
+        TestWorld::TearDown();
     }
-    void frame() { world_->tick(1.0f / 60.0f); }
-    yb::GameSceneController* scene() { return world_->findObjectOfType<yb::GameSceneController>(); }
+    yb::GameSceneController* scene() { return world().findObjectOfType<yb::GameSceneController>(); }
 
-    std::unique_ptr<eng::World> world_;
     std::unique_ptr<app::AutoplayBot> bot_;
 };
 
@@ -53,7 +47,7 @@ TEST_F(AutoplayBotTest, PinnedAgainstAWallByAnEnemyTooCloseToHitHeStrikesAnyway)
     const eng::Vec3 at{8.0f - radius - 0.02f, 0.0f, 0.0f};  // the yard's start wall is at x = 8
     player->transform().setPosition(at);
     player->getComponent<yb::HealthSystem>()->invulnerable = true;
-    auto& enemies = yb::EnemyManager::of(*world_).getActiveEnemies();
+    auto& enemies = yb::EnemyManager::of(world()).getActiveEnemies();
     ASSERT_FALSE(enemies.empty());
     for (size_t i = 0; i < enemies.size(); ++i) {
         yb::EnemyAI* enemy = enemies[i].get();
@@ -64,7 +58,7 @@ TEST_F(AutoplayBotTest, PinnedAgainstAWallByAnEnemyTooCloseToHitHeStrikesAnyway)
     const yb::UnitState* state = player->getComponent<yb::UnitState>();
     bool struck = false;
     for (int i = 0; i < 60 * 3 && !struck; ++i) {
-        frame();
+        frames(1);
         struck = state->currentState == UNITSTATE::PUNCH || state->currentState == UNITSTATE::KICK;
     }
     EXPECT_TRUE(struck);
