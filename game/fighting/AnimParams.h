@@ -13,5 +13,7 @@ inline constexpr eng::AnimatorParam JumpKickActive{"JumpKickActive"};
 inline constexpr eng::AnimatorParam Defend{"Defend"};
 inline constexpr eng::AnimatorParam Death{"Death"};
 inline constexpr eng::AnimatorParam IsDead{"isDead"};
+// The ready pose: a trigger and the state it leads to share the name.
+inline constexpr eng::AnimatorParam Idle{"Idle"};
 
 }  // namespace yb::anim

@@ -15,6 +15,7 @@
 #include "game/fighting/CamSlowMotionDelay.h"
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/GroundMask.h"
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/PlayerMovement.h"
 #include "game/fighting/UnitAnimator.h"
@@ -146,7 +147,10 @@ void EnemyActions::Ready() {
     if (isDead) return;
     setState(UNITSTATE::IDLE);
     if (animator) {
-        animator->SetAnimatorTrigger("Idle");
+        // Asked only of a model that shows another pose: a waiting enemy is ready every frame,
+        // and a trigger the ready pose cannot take stays set and would cut the next blow,
+        // block, reaction or fall back to it.
+        if (!animator->IsInState(anim::Idle)) animator->SetAnimatorTrigger(anim::Idle.name);
         animator->SetAnimatorFloat(anim::MovementSpeed, 0.0f);
     }
     Move(eng::Vec3(0.0f), 0.0f);
@@ -192,7 +196,7 @@ bool EnemyActions::IsGrounded() {
     const eng::Bounds b = c->cachedBounds();
     const float lower = b.extents.y - GroundProbeInset;
     isGrounded = eng::PhysicsWorld::of(world()).checkCapsule(b.center, b.center - eng::Vec3(0.0f, lower, 0.0f),
-                                                             c->radius(), CollisionLayer,
+                                                             c->radius(), groundMask(CollisionLayer),
                                                              eng::QueryTriggerInteraction::Ignore);
     return isGrounded;
 }
@@ -212,8 +216,16 @@ bool EnemyActions::PitfallSpotted() {
     const float radius = c ? c->radius() : 0.0f;
     const eng::Vec3 origin = transform().position() + eng::Vec3(0.0f, CliffProbeHeight, 0.0f) +
                              eng::Vec3((radius + lookaheadDistance) * safeNormalize(moveDirection).x, 0.0f, 0.0f);
-    cliffSpotted = !eng::PhysicsWorld::of(world()).raycast(origin, {0.0f, -1.0f, 0.0f}, CliffProbeLength,
-                                                          CollisionLayer, nullptr, eng::QueryTriggerInteraction::Ignore);
+    eng::PhysicsWorld& physics = eng::PhysicsWorld::of(world());
+    cliffSpotted = !physics.raycast(origin, {0.0f, -1.0f, 0.0f}, CliffProbeLength, CollisionLayer, nullptr,
+                                    eng::QueryTriggerInteraction::Ignore);
+    // Off the edge of a crate is the floor the crate stands on, not a pit.
+    if (cliffSpotted && c) {
+        const eng::Bounds b = c->cachedBounds();
+        cliffSpotted = !physics.checkCapsule(b.center, b.center - eng::Vec3(0.0f, b.extents.y - GroundProbeInset, 0.0f),
+                                             c->radius(), eng::LayerMask::of(eng::Physics::DestroyableObjectLayer),
+                                             eng::QueryTriggerInteraction::Ignore);
+    }
     return cliffSpotted;
 }
 

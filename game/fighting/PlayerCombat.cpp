@@ -19,6 +19,7 @@
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/FightScene.h"
 #include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/GroundMask.h"
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/PlayerMovement.h"
@@ -112,11 +113,16 @@ void PlayerCombat::lateUpdate() {
     const eng::Vec3 offset = model.localPosition();
     if (offset == eng::Vec3(0.0f)) return;
     model.setLocalPosition(eng::Vec3(0.0f));
-    transform().translate(offset * -static_cast<float>(toInt(currentDirection)));
+    transform().translate(offset * -static_cast<float>(toInt(getCurrentDirection())));
 }
 
+// A turn the movement takes at once needs no keeping; one pressed during a blow, a block or a
+// reaction waits for the next attack or block, and the body keeps its side until then.
 void PlayerCombat::MovementInputEvent(eng::Vec2 dir) {
-    if (dir.x != 0.0f) currentDirection = directionFromInputX(dir.x);
+    if (dir.x == 0.0f) return;
+    const PlayerMovement* m = movement();
+    if (m && m->inMovementState() && !m->isDead) pendingTurn_.reset();
+    else pendingTurn_ = directionFromInputX(dir.x);
 }
 
 void PlayerCombat::Defend(bool on) {
@@ -127,11 +133,12 @@ void PlayerCombat::Defend(bool on) {
         if (state() != UNITSTATE::WALK) setState(UNITSTATE::IDLE);
         return;
     }
+    DIRECTION d = wantedDirection();
     if (!canTurnWhileDefending) {
         const int yaw = static_cast<int>(std::lround(transform().eulerAngles().y)) - 180;
-        currentDirection = (yaw >= 0 && yaw <= DefendYawLimit) ? DIRECTION::Left : DIRECTION::Right;
+        d = (yaw >= 0 && yaw <= DefendYawLimit) ? DIRECTION::Left : DIRECTION::Right;
     }
-    TurnToDir(currentDirection);
+    face(d);
     SetVelocity(eng::Vec3(0.0f));
     setState(UNITSTATE::DEFEND);
 }
@@ -226,8 +233,8 @@ void PlayerCombat::doAttack(DamageObject& d, UNITSTATE s, INPUTACTION input) {
     d.inflictor = &gameObject();
     lastAttackTime = world().time().time();
     lastAttackInput = input;
-    lastAttackDirection = currentDirection;
-    TurnToDir(currentDirection);
+    face(wantedDirection());
+    lastAttackDirection = getCurrentDirection();
     SetVelocity(eng::Vec3(0.0f));
     if (s != UNITSTATE::JUMPKICK) invoke("Ready", d.duration);
 }
@@ -275,7 +282,7 @@ eng::Routine PlayerCombat::JumpKickRoutine() {
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::JumpKickActive, true);
     co_await eng::wait(JumpKickStartDelay);
     while (state() == UNITSTATE::JUMPKICK && lastAttack) {
-        AttackBox::test(world(), transform().position(), *lastAttack, currentDirection, hitZRange, HitLayerMask, hitBuffer_,
+        AttackBox::test(world(), transform().position(), *lastAttack, getCurrentDirection(), hitZRange, HitLayerMask, hitBuffer_,
                         &gameObject(), [&](AttackBox::Damagable& target, eng::GameObject& targetObject) {
                             for (const auto& done : jumpKickHits_)
                                 if (done.get() == &targetObject) return;
@@ -289,14 +296,14 @@ eng::Routine PlayerCombat::JumpKickRoutine() {
 
 bool PlayerCombat::NearbyEnemyDown() {
     const float myX = transform().position().x;
+    const DIRECTION facing = getCurrentDirection();
     const EnemyAI* nearest = nullptr;
     float best = GroundAttackDistance;
     for (const auto& ref : EnemyManager::of(world()).getActiveEnemies()) {
         const EnemyAI* enemy = ref.get();
         if (!enemy) continue;
         const eng::Vec3 at = enemy->transform().position();
-        const bool faced = (at.x > myX && currentDirection == DIRECTION::Left) ||
-                           (at.x < myX && currentDirection == DIRECTION::Right);
+        const bool faced = (at.x > myX && facing == DIRECTION::Left) || (at.x < myX && facing == DIRECTION::Right);
         const float distance = glm::distance(at, transform().position());
         if (faced && distance < best) {
             best = distance;
@@ -335,25 +342,33 @@ void PlayerCombat::equipWeapon(const Weapon& weapon) {
 
 void PlayerCombat::useCurrentWeapon() {
     std::shared_ptr<Weapon> weapon = currentWeapon;
+    // Nothing left to swing: the weapon only breaks, and only once.
+    if (weapon->timesToUse <= 0) return breakWeapon(weapon, 0.0f);
     DamageObject& swing = weapon->damageObject;
     setState(UNITSTATE::USEWEAPON);
-    TurnToDir(currentDirection);
+    face(wantedDirection());
     SetVelocity(eng::Vec3(0.0f));
     lastAttackInput = INPUTACTION::WEAPONATTACK;
     lastAttackTime = world().time().time();
     lastAttack = &swing;
     lastAttackWeapon_ = weapon;
     swing.inflictor = &gameObject();
-    lastAttackDirection = currentDirection;
+    lastAttackDirection = getCurrentDirection();
     if (UnitAnimator* anim = animator.get(); anim && swing.usable()) anim->SetAnimatorTrigger(swing.animTrigger);
     GlobalAudioPlayer::PlaySFXAtPosition(world(), weapon->useSound, transform().position());
     invoke("Ready", swing.duration);
     if (weapon->degenerateType == DEGENERATETYPE::DEGENERATEONUSE) {
         weapon->useWeapon();
-        if (weapon->timesToUse == 0) startRoutine(BreakWeaponRoutine(weapon, swing.duration));
+        if (weapon->timesToUse == 0) breakWeapon(weapon, swing.duration);
     } else if (weapon->timesToUse == 1) {
-        startRoutine(BreakWeaponRoutine(weapon, swing.duration));
+        breakWeapon(weapon, swing.duration);
     }
+}
+
+void PlayerCombat::breakWeapon(const std::shared_ptr<Weapon>& weapon, float delay) {
+    if (breakingWeapon_ == weapon) return;
+    breakingWeapon_ = weapon;
+    startRoutine(BreakWeaponRoutine(weapon, delay));
 }
 
 eng::Routine PlayerCombat::BreakWeaponRoutine(std::shared_ptr<Weapon> weapon, float delay) {
@@ -363,6 +378,7 @@ eng::Routine PlayerCombat::BreakWeaponRoutine(std::shared_ptr<Weapon> weapon, fl
     weapon->BreakWeapon(world());
     if (eng::GameObject* hand = weapon->playerHandModelObject.get()) world().destroy(hand);
     if (currentWeapon == weapon) currentWeapon.reset();
+    if (breakingWeapon_ == weapon) breakingWeapon_.reset();
     Timeline::of(world()).add("player's " + (weapon->weaponName.empty() ? std::string("weapon") : weapon->weaponName) +
                               " breaks");
 }
@@ -376,7 +392,7 @@ void PlayerCombat::Hit(const DamageObject& d) {
     shake(HitShake);
 
     const eng::GameObject* attacker = d.inflictor.get();
-    const bool facesAttacker = facing(attacker);
+    const bool facesAttacker = faces(attacker);
     if (state() == UNITSTATE::DEFEND && !d.DefenceOverride && (facesAttacker || blockAttacksFromBehind)) {
         if (UnitAnimator* anim = animator.get()) {
             anim->ShowDefendEffect();
@@ -412,7 +428,7 @@ void PlayerCombat::Hit(const DamageObject& d) {
 }
 
 void PlayerCombat::normalHit(const DamageObject& d) {
-    const bool facesAttacker = facing(d.inflictor.get());
+    const bool facesAttacker = faces(d.inflictor.get());
     if (UnitAnimator* anim = animator.get()) {
         anim->SetAnimatorTrigger(world().random().range(1, 3) == 1 ? "Hit1" : "Hit2");
         anim->AddForce(facesAttacker ? -HitPushForce : HitPushForce);
@@ -433,13 +449,8 @@ eng::Routine PlayerCombat::KnockDownSequence(eng::Ref<eng::GameObject> inflictor
 
     const float attackerX = inflictor ? inflictor->transform().position().x : transform().position().x;
     const DIRECTION d = directionTowards(transform().position().x, attackerX);
-    currentDirection = d;
-    TurnToDir(d);
-    if (PlayerMovement* m = movement()) {
-        m->CancelJump();
-        m->currentDirection = d;
-        m->LookToDir(d);
-    }
+    if (PlayerMovement* m = movement()) m->CancelJump();
+    face(d);
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorTrigger("KnockDown_Up");
     const float side = static_cast<float>(toInt(d));
 
@@ -570,6 +581,18 @@ void PlayerCombat::TurnToDir(DIRECTION d) {
     transform().setRotation(eng::math::lookRotation({0.0f, 0.0f, -static_cast<float>(toInt(d))}));
 }
 
+DIRECTION PlayerCombat::getCurrentDirection() const {
+    const PlayerMovement* m = movement();
+    return m ? m->getCurrentDirection() : ownFacing_;
+}
+
+void PlayerCombat::face(DIRECTION d) {
+    pendingTurn_.reset();
+    TurnToDir(d);
+    if (PlayerMovement* m = movement()) m->currentDirection = d;
+    else ownFacing_ = d;
+}
+
 UNITSTATE PlayerCombat::state() const {
     const UnitState* s = playerState.get();
     return s ? s->currentState : UNITSTATE::IDLE;
@@ -592,21 +615,22 @@ bool PlayerCombat::grounded() {
     return isGrounded;
 }
 
-// A short ray down from the capsule's centre finds the arena floor.
+// A short ray down from the capsule's centre finds the arena floor or a prop he stands on.
 bool PlayerCombat::onGround() const {
     const eng::CapsuleCollider* c = getComponent<eng::CapsuleCollider>();
     if (!c) return isGrounded;
     const float length = c->height() * 0.5f + GroundRaySlack;
     return eng::PhysicsWorld::of(world()).raycast(transform().position() + c->center(), {0.0f, -1.0f, 0.0f}, length,
-                                                  eng::LayerMask::of(EnvironmentLayer), nullptr,
+                                                  groundMask(eng::LayerMask::of(EnvironmentLayer)), nullptr,
                                                   eng::QueryTriggerInteraction::Ignore);
 }
 
-bool PlayerCombat::facing(const eng::GameObject* target) const {
+bool PlayerCombat::faces(const eng::GameObject* target) const {
     if (!target) return false;
     const float tx = target->transform().position().x;
     const float x = transform().position().x;
-    return (tx > x && currentDirection == DIRECTION::Left) || (tx < x && currentDirection == DIRECTION::Right);
+    const DIRECTION d = getCurrentDirection();
+    return (tx > x && d == DIRECTION::Left) || (tx < x && d == DIRECTION::Right);
 }
 
 void PlayerCombat::playAtUnit(const std::string& sound, float height) {

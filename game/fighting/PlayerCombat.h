@@ -6,6 +6,7 @@
 // state (UnitState) with PlayerMovement.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,7 +83,6 @@ public:
     std::string hitVoiceSFX;
     std::string DeathVoiceSFX;
     std::string defenceHitSFX;
-    DIRECTION currentDirection = DIRECTION::Right;
     eng::Ref<eng::GameObject> itemInRange;
     std::shared_ptr<Weapon> currentWeapon;
     bool continuePunchCombo = false;
@@ -123,8 +123,13 @@ public:
 
     void equipWeapon(const Weapon& weapon);
     Weapon* GetCurrentWeapon() const { return currentWeapon.get(); }
+    // The player's one facing: the movement's, which the body turns to and the attack box,
+    // the animation and the enemies' and bot's reads all use.
+    DIRECTION getCurrentDirection() const;
     void SetVelocity(const eng::Vec3& velocity);
     void TurnToDir(DIRECTION d);
+    // Makes `d` the facing and turns the body to it at once.
+    void face(DIRECTION d);
 
     // After a rewarded video: full health, back on the arena from above.
     void ContinueGame();
@@ -152,7 +157,9 @@ private:
     bool inStates(const std::vector<UNITSTATE>& states) const;
     bool grounded();
     bool onGround() const;
-    bool facing(const eng::GameObject* target) const;
+    bool faces(const eng::GameObject* target) const;
+    // A pressed turn waiting for the next attack or block, or else the facing.
+    DIRECTION wantedDirection() const { return pendingTurn_.value_or(getCurrentDirection()); }
     void Defend(bool on);
     int32_t nextChainIndex(const std::vector<DamageObject>& chain, bool buffered) const;
     void punchInput();
@@ -162,6 +169,8 @@ private:
     void pickUp();
     void pickupItem();
     void useCurrentWeapon();
+    // Starts the break of `weapon` after `delay` unless it is already breaking.
+    void breakWeapon(const std::shared_ptr<Weapon>& weapon, float delay);
     void continueChain(std::vector<DamageObject>& chain, UNITSTATE s, INPUTACTION input);
     void normalHit(const DamageObject& d);
     void placeAfterContinue();
@@ -179,6 +188,9 @@ private:
     int comboListener_ = 0;
     int moveListener_ = 0;
     eng::RoutineId knockdownRoutine_ = 0;
+    DIRECTION ownFacing_ = DIRECTION::Right;    // only without a PlayerMovement
+    std::optional<DIRECTION> pendingTurn_;      // pressed while the movement could not turn
+    std::shared_ptr<Weapon> breakingWeapon_;    // its break is under way
     std::shared_ptr<Weapon> lastAttackWeapon_;  // keeps the swing alive while it is lastAttack
     std::vector<eng::Collider*> hitBuffer_;
     std::vector<eng::Ref<eng::GameObject>> jumpKickHits_;

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/fighting/AnimParams.h"
 #include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/GroundMask.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/UnitAnimator.h"
 #include "game/fighting/UnitState.h"
@@ -250,7 +251,7 @@ bool PlayerMovement::IsGrounded() {
     if (!c) return isGrounded = false;
     const eng::Vec3 pos = transform().position();
     isGrounded = physics().checkCapsule(
-        pos + c->center(), pos + eng::Vec3(0.0f, c->radius() - GroundProbeSlack, 0.0f), c->radius(), CollisionLayer,
+        pos + c->center(), pos + eng::Vec3(0.0f, c->radius() - GroundProbeSlack, 0.0f), c->radius(), groundMask(CollisionLayer),
         eng::QueryTriggerInteraction::Ignore);
     return isGrounded;
 }

@@ -92,6 +92,9 @@ public:
     void start() override;
     void fixedUpdate() override;
 
+    // Whether the state is one in which movement input is obeyed.
+    bool inMovementState() const;
+
 protected:
     void registerCalls() override;
 
@@ -99,7 +102,6 @@ private:
     void MoveGrounded();
     void MoveAirborne();
     float gravityTerm() const;
-    bool inMovementState() const;
     eng::Routine JumpRoutine();
 
     // The world's physics and input layer, kept: both live as long as the world.

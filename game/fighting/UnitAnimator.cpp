@@ -65,6 +65,11 @@ void UnitAnimator::SetAnimatorFloat(const eng::AnimatorParam& param, float value
     if (eng::Animator* a = animator.get()) a->setFloat(param.id, value, param.name);
 }
 
+bool UnitAnimator::IsInState(const eng::AnimatorParam& state) const {
+    const eng::Animator* a = animator.get();
+    return a && a->isInState(state.id);
+}
+
 // --- Clip events ------------------------------------------------------------------------------------------
 
 void UnitAnimator::Ready() {
@@ -161,7 +166,7 @@ void UnitAnimator::SpawnProjectile(std::string_view name) {
     eng::GameObject* shot = world().resources().instantiate(name, at);
     auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr;
     if (!projectile || !combat) return;
-    projectile->direction = combat->currentDirection;
+    projectile->direction = combat->getCurrentDirection();
     if (combat->currentWeapon) projectile->SetDamage(combat->currentWeapon->damageObject);
 }
 

@@ -42,6 +42,8 @@ public:
     void SetAnimatorBool(const eng::AnimatorParam& param, bool state);
     void SetAnimatorFloat(const eng::AnimatorParam& param, float value);
     void SetDirection(DIRECTION d) { currentDirection = d; }
+    // Whether the model plays the state of that name now (false without a controller).
+    bool IsInState(const eng::AnimatorParam& state) const;
 
     // Clip events, relayed to the parent's PlayerCombat or EnemyAI.
     void Ready();

@@ -168,6 +168,22 @@ TEST_F(EnemyActionsTest, AKnockDownThatNeverFindsGroundStillEnds) {
     EXPECT_NE(ai->enemyState, UNITSTATE::KNOCKDOWN) << "the fall gives up after 3 s";
 }
 
+TEST_F(EnemyActionsTest, AnEnemyStandingOnAPropWalksOffIt) {
+    eng::GameObject* crate = make("Crate");
+    crate->setLayer(eng::Physics::DestroyableObjectLayer);
+    crate->transform().setPosition({-4.0f, 0.4f, 0.0f});
+    crate->addComponent<eng::BoxCollider>()->setSize({0.9f, 0.8f, 0.9f});
+    EnemyAI* ai = spawnEnemy({-4.0f, 0.8f, 0.0f});
+    ai->ignoreCliffs = false;  // the step down from a crate is no pit
+    seconds(0.5f);
+    ASSERT_NEAR(ai->transform().position().y, 0.8f, 0.05f) << "resting on the crate";
+    EXPECT_TRUE(ai->IsGrounded());
+    startFight();
+    seconds(3.0f);
+    EXPECT_GT(ai->transform().position().x, -2.0f) << "it came down toward the player";
+    EXPECT_NEAR(ai->transform().position().y, 0.0f, 0.05f);
+}
+
 TEST_F(EnemyActionsTest, RandomNamesComeFromNonEmptyLines) {
     EnemyAI* ai = enemyInReach();
     EXPECT_EQ(ai->GetRandomName(), "");

@@ -64,6 +64,59 @@ TEST_F(EnemyModels, ABlockEndsWithItsClip) {
     EXPECT_EQ(ai->enemyState, UNITSTATE::IDLE);
 }
 
+// An enemy that waits in reach asks for its ready pose every frame; none of those requests may
+// cut the blow, block, reaction or fall that follows.
+class StandingEnemy : public EnemyModels {
+protected:
+    EnemyAI* standInReach(const char* model) {
+        EnemyAI* ai = place(model, {-1.0f, 0.0f, 0.0f});
+        frames(2);
+        startFight();
+        seconds(0.3f);  // spotted, facing, waiting for its first attack
+        return ai;
+    }
+    static const std::string& pose(EnemyAI* ai) { return ai->GFX->getComponent<eng::Animator>()->currentStateName(); }
+};
+
+TEST_F(StandingEnemy, AttacksEveryIntervalAndEachBlowLands) {
+    EnemyAI* ai = standInReach("EnemyThug");
+    ai->attackInterval = 0.9f;
+    seconds(4.0f);
+    EXPECT_GE(blows->damages.size(), 3u) << "blows thrown from standing must land";
+    EXPECT_LT(std::abs(ai->transform().position().x + 1.0f), 0.3f) << "it struck from where it stood";
+}
+
+TEST_F(StandingEnemy, ABlockTakenWhileWaitingEndsWithItsClip) {
+    EnemyAI* ai = standInReach("EnemyBlocker");
+    ai->defendChance = 100.0f;
+    ai->Hit(playerBlow(3));
+    ASSERT_EQ(ai->enemyState, UNITSTATE::DEFEND);
+    seconds(0.5f);  // the block clip is 0.45 s
+    EXPECT_NE(ai->enemyState, UNITSTATE::DEFEND);
+}
+
+TEST_F(StandingEnemy, EveryReactionShowsItsOwnPose) {
+    EnemyAI* ai = standInReach("EnemyThug");
+    ai->defendChance = 0.0f;
+    ai->Hit(playerBlow(1));
+    frames(3);
+    EXPECT_TRUE(pose(ai) == "Hit1" || pose(ai) == "Hit2") << pose(ai);
+
+    seconds(0.6f);
+    DamageObject heavy = playerBlow(1);
+    heavy.knockDown = true;
+    ai->Hit(heavy);
+    seconds(0.25f);
+    EXPECT_EQ(ai->enemyState, UNITSTATE::KNOCKDOWN);
+    EXPECT_EQ(pose(ai).rfind("KnockDown", 0), 0u) << pose(ai);
+
+    seconds(4.0f);  // up again and waiting in reach
+    ai->Hit(playerBlow(1000));
+    seconds(1.5f);
+    EXPECT_EQ(ai->enemyState, UNITSTATE::DEATH);
+    EXPECT_EQ(pose(ai), "Death") << "a body killed standing lies in its death pose";
+}
+
 TEST_F(EnemyModels, ScalingMakesAPlacedEnemyTougher) {
     EnemyAI* ai = place("EnemyBruiser", {-5.0f, 0.0f, 0.0f});
     const int hp = ai->getComponent<HealthSystem>()->MaxHp;

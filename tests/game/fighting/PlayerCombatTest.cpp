@@ -48,6 +48,39 @@ TEST_F(PlayerCombatTest, PunchChainAdvancesOnlyThroughBufferedPresses) {
     EXPECT_EQ(target->damages, (std::vector<int>{2, 2, 4}));
 }
 
+// The side the body looks at, the side blows land on and the facing others read are one.
+TEST_F(PlayerCombatTest, ADirectionPressedMidBlowTurnsTheNextBlowAndTheBodyStaysTurned) {
+    Dummy* front = spawnDummy(InFront);
+    Dummy* behind = spawnDummy(-InFront);
+    auto bodySide = [&] {
+        const eng::Vec3 forward = player_->transform().rotation() * eng::Vec3(0.0f, 0.0f, 1.0f);
+        return forward.z < 0.0f ? DIRECTION::Left : DIRECTION::Right;
+    };
+    auto agree = [&](const char* when) {
+        EXPECT_EQ(movement().getCurrentDirection(), combat().getCurrentDirection()) << when;
+        EXPECT_EQ(bodySide(), combat().getCurrentDirection()) << when;
+    };
+    tap(KeyCode::Z);
+    frames(3);
+    ASSERT_EQ(state(), UNITSTATE::PUNCH);
+    tap(KeyCode::LeftArrow);  // toward the one behind, while the first blow plays
+    frames(2);
+    agree("during the blow");
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 1.0f));
+    agree("after the blow");
+    EXPECT_EQ(front->damages.size(), 1u);
+
+    tap(KeyCode::Z);  // the next blow turns to the side pressed
+    frames(3);
+    EXPECT_EQ(combat().getCurrentDirection(), DIRECTION::Left);
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 1.0f));
+    seconds(0.5f);  // standing, no key held: he does not turn back
+    agree("standing after the turned blow");
+    EXPECT_EQ(bodySide(), DIRECTION::Left);
+    EXPECT_EQ(behind->damages.size(), 1u);
+    EXPECT_EQ(front->damages.size(), 1u);
+}
+
 TEST_F(PlayerCombatTest, ChainWithoutAFollowUpPressEndsAfterOneBlow) {
     Dummy* target = spawnDummy(InFront);
     tap(KeyCode::Z);
@@ -180,7 +213,7 @@ TEST_F(PlayerCombatTest, KnockDownThrowsThePlayerAwayAndHeGetsUp) {
     ASSERT_TRUE(runUntil([&] { return player_->transform().position().y > 0.2f; }, 0.5f));
     ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::STANDUP; }, 4.0f));
     EXPECT_GT(player_->transform().position().x, 0.5f);  // away from the attacker
-    EXPECT_EQ(combat().currentDirection, DIRECTION::Right);  // facing him again
+    EXPECT_EQ(combat().getCurrentDirection(), DIRECTION::Right);  // facing him again
     ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 2.0f));
     combat().Hit(blowFrom(enemy));  // the count started over
     EXPECT_EQ(state(), UNITSTATE::HIT);
@@ -227,6 +260,30 @@ TEST_F(PlayerCombatTest, KnockedDownOnAPropThePlayerStillGetsUp) {
     combat().Hit(blow);
     ASSERT_EQ(state(), UNITSTATE::KNOCKDOWN);
     EXPECT_TRUE(runUntil([&] { return state() == UNITSTATE::STANDUP; }, 6.0f));
+}
+
+TEST_F(PlayerCombatTest, OnACrateThePlayerStandsAttacksAndWalksOff) {
+    eng::GameObject* crate = make("Crate");
+    crate->setLayer(eng::Physics::DestroyableObjectLayer);
+    crate->transform().setPosition({0.0f, 0.4f, 0.0f});
+    crate->addComponent<eng::BoxCollider>()->setSize({0.9f, 0.8f, 0.9f});
+    player_->transform().setPosition({0.0f, 0.8f, 0.0f});
+    seconds(0.5f);
+    ASSERT_NEAR(player_->transform().position().y, 0.8f, 0.05f);
+    EXPECT_TRUE(movement().IsGrounded());
+    tap(KeyCode::Z);
+    frames(3);
+    EXPECT_EQ(state(), UNITSTATE::PUNCH) << "a punch from the crate, not a jump kick";
+    ASSERT_TRUE(runUntil([&] { return state() == UNITSTATE::IDLE; }, 1.0f));
+    keys().press(KeyCode::RightArrow);
+    seconds(1.0f);
+    keys().release(KeyCode::RightArrow);
+    seconds(0.5f);
+    EXPECT_LT(player_->transform().position().x, -1.0f);
+    EXPECT_NEAR(player_->transform().position().y, 0.0f, 0.05f);
+    tap(KeyCode::Z);
+    frames(3);
+    EXPECT_EQ(state(), UNITSTATE::PUNCH);
 }
 
 TEST_F(PlayerCombatTest, HitInTheAirAlwaysKnocksDown) {
@@ -344,6 +401,34 @@ TEST_F(PlayerCombatTest, PipeWearsPerConnectingBlowAndItsLastBlowSoundsLikeTheBr
     EXPECT_EQ(combat().currentWeapon->damageObject.hitSFX, "PipeBreak");
     tap(KeyCode::Z);
     ASSERT_TRUE(runUntil([&] { return combat().currentWeapon == nullptr; }, 1.0f));
+}
+
+// A weapon with no use left cannot be swung, however fast the presses come, and breaks once.
+TEST_F(PlayerCombatTest, AUsedUpWeaponSwingsNoMoreAndBreaksOnce) {
+    int remains = 0;
+    world().resources().registerTemplate("BatRemains", [&](eng::GameObject&) { ++remains; });
+    for (int uses : {1, 0}) {
+        remains = 0;
+        yb::Weapon bat;
+        bat.timesToUse = uses;
+        bat.damageObject.animTrigger = "WeaponSwing";
+        bat.damageObject.duration = 0.5f;
+        bat.WeaponEndState = {"BatRemains"};
+        bat.playerHandModel = {"BatRemains"};
+        combat().equipWeapon(bat);
+        remains = 0;  // the hand model came from the same template
+        int swings = 0;
+        for (int frame = 0; frame < 90; ++frame) {
+            tap(KeyCode::Z);
+            const bool before = state() == UNITSTATE::USEWEAPON;
+            frames(1);
+            if (!before && state() == UNITSTATE::USEWEAPON) ++swings;
+        }
+        EXPECT_EQ(swings, uses) << uses << " uses";
+        EXPECT_EQ(remains, 1) << uses << " uses: one set of remains";
+        EXPECT_EQ(combat().currentWeapon, nullptr);
+        seconds(1.0f);
+    }
 }
 
 class PlayerDeathTest : public PlayerCombatTest {
