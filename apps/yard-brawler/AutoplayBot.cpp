@@ -1,10 +1,12 @@
 #include "AutoplayBot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/CapsuleCollider.h"
 #include "game/fighting/EnemyAI.h"
 #include "game/fighting/EnemyActions.h"
 #include "game/fighting/EnemyManager.h"
@@ -20,9 +22,8 @@ namespace {
 using eng::KeyCode;
 using yb::UNITSTATE;
 
-constexpr float kAttackReach = 1.15f;    // m along x at which blows land
-constexpr float kTooClose = 0.45f;       // m along x: closer than this the attack box misses
-constexpr float kLaneTolerance = 0.6f;   // m of depth the bot accepts as "in line" (blows reach 1 m)
+constexpr float kReachMargin = 0.1f;     // m kept inside the attack box's edges
+constexpr float kLaneShare = 0.6f;       // of the blows' depth reach: walking closer in depth than this is "in line"
 constexpr float kPressInterval = 0.22f;  // s between presses of one chain
 constexpr float kBlockSeconds = 0.45f;   // how long a block is held against a wind-up
 constexpr float kWeaponDetour = 3.0f;    // m: a weapon this close is worth a detour
@@ -37,6 +38,25 @@ T* findCached(eng::World& world, eng::Ref<T>& cache) {
     if (T* t = cache.get(); t && !t->isDestroying() && t->isActiveAndEnabled()) return t;
     cache = world.findObjectOfType<T>();
     return cache.get();
+}
+
+// Where the player's blows land, as the attack box tests them against a body of `radius`:
+// from `nearX` to `farX` in front of him along x, and up to `depth` either side in z. Every
+// blow the bot presses must reach, so the span is the one all chain blows share.
+struct Reach {
+    float nearX = 0.0f, farX = 0.0f, depth = 0.0f;
+};
+Reach reachOf(const yb::PlayerCombat& combat, float radius) {
+    Reach r{-1e9f, 1e9f, combat.hitZRange * 0.5f + radius};
+    auto add = [&](const yb::DamageObject& d) {
+        if (!d.usable()) return;
+        r.nearX = std::max(r.nearX, d.collDistance - d.CollSize * 0.5f - radius);
+        r.farX = std::min(r.farX, d.collDistance + d.CollSize * 0.5f + radius);
+    };
+    for (const auto& d : combat.PunchCombo) add(d);
+    for (const auto& d : combat.KickCombo) add(d);
+    if (r.nearX > r.farX) r = {0.0f, 1.0f, r.depth};  // no chain to judge by: a step in front
+    return r;
 }
 
 bool windingUp(UNITSTATE s) { return s == UNITSTATE::ATTACK || s == UNITSTATE::PUNCH || s == UNITSTATE::KICK; }
@@ -86,7 +106,7 @@ void AutoplayBot::attack(float distance, bool targetDown) {
     }
     // Three punches, a kick, a power punch, now and then a jump kick from a little further out.
     const int step = chainStep_++ % 6;
-    if (step == 5 && distance > 0.6f * kAttackReach) {
+    if (step == 5 && distance > 0.6f) {
         input().tap(KeyCode::Space);
         nextPressAt_ = now + 0.12f;
         chainStep_ = 100;  // next: the kick of the jump kick
@@ -108,7 +128,6 @@ void AutoplayBot::decide(Keys& keys) {
     if (player_.get() != player) {
         player_ = player;
         combat_ = nullptr;
-        movement_ = nullptr;
     }
     yb::PlayerCombat* combat = combat_.get();
     if (!combat || combat->isDestroying()) combat_ = combat = player->getComponent<yb::PlayerCombat>();
@@ -154,15 +173,17 @@ void AutoplayBot::decide(Keys& keys) {
         }
         return;
     }
+    const auto* body = target ? target->getComponent<eng::CapsuleCollider>() : nullptr;
+    const Reach reach = reachOf(*combat, body ? body->radius() : 0.0f);
     // Depth lane first, so blows can land (Up walks away from the camera, towards -z).
-    if (std::fabs(dz) > kLaneTolerance) {
+    if (std::fabs(dz) > reach.depth * kLaneShare) {
         keys.up = dz < 0.0f;
         keys.down = dz > 0.0f;
     }
-    // The Right key walks towards -x. Blows land in front, so standing on top of an enemy
-    // calls for a step back first; pinned against a wall or the crowd, the step gets nowhere,
-    // so after a while he strikes from where he stands.
-    if (target && !wantPickup && std::fabs(dx) < kTooClose) {
+    // The Right key walks towards -x. Blows land in front, so standing closer than their near
+    // edge calls for a step back first; pinned against a wall or the crowd, the step gets
+    // nowhere, so after a while he strikes from where he stands.
+    if (target && !wantPickup && std::fabs(dx) < reach.nearX + kReachMargin) {
         if (!steppingBack_ || std::fabs(me.x - stepBackFromX_) > kPinnedDrift) {
             steppingBack_ = true;
             stepBackFromX_ = me.x;
@@ -176,18 +197,17 @@ void AutoplayBot::decide(Keys& keys) {
     } else {
         steppingBack_ = false;
     }
-    const bool inReach = target && !wantPickup && std::fabs(dx) < kAttackReach && std::fabs(dz) <= kLaneTolerance * 1.5f;
+    const bool inReach = target && !wantPickup && std::fabs(dx) < reach.farX - kReachMargin &&
+                         std::fabs(dz) < reach.depth - kReachMargin;
     if (!inReach) {
         keys.right = dx < -0.1f;
         keys.left = dx > 0.1f;
         return;
     }
-    // Face the enemy before striking: a tap of the key towards him turns without walking far.
+    // Face the enemy before striking, by the facing the blow will use: a tap of the key
+    // towards him turns without walking far.
     const bool wantRight = dx < 0.0f;
-    yb::PlayerMovement* movement = movement_.get();
-    if (!movement || movement->isDestroying()) movement_ = movement = player->getComponent<yb::PlayerMovement>();
-    const bool facingRight = !movement || movement->getCurrentDirection() == yb::DIRECTION::Right;
-    if (wantRight != facingRight) {
+    if (wantRight != (combat->getCurrentDirection() == yb::DIRECTION::Right)) {
         input().tap(wantRight ? KeyCode::RightArrow : KeyCode::LeftArrow);
         return;
     }

@@ -17,7 +17,6 @@ class ScriptedInput;
 namespace yb {
 class GameSceneController;
 class PlayerCombat;
-class PlayerMovement;
 class WeaponPickup;
 }  // namespace yb
 
@@ -44,7 +43,6 @@ private:
     eng::Ref<yb::GameSceneController> scene_;
     eng::Ref<eng::GameObject> player_;
     eng::Ref<yb::PlayerCombat> combat_;
-    eng::Ref<yb::PlayerMovement> movement_;
     std::vector<yb::WeaponPickup*> pickups_;
     Keys held_;
     float nextPressAt_ = 0.0f;  // game seconds: the bot presses no faster than a quick thumb

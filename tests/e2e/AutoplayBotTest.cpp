@@ -64,4 +64,29 @@ TEST_F(AutoplayBotTest, PinnedAgainstAWallByAnEnemyTooCloseToHitHeStrikesAnyway)
     EXPECT_TRUE(struck);
 }
 
+// Where the attack box reaches, the bot strikes from where it stands: close in, or a little
+// off its lane in depth, the blow lands without a step first.
+TEST_F(AutoplayBotTest, HeStrikesWhereverTheFightsAttackBoxReaches) {
+    eng::GameObject* player = scene()->playerObj.get();
+    ASSERT_NE(player, nullptr);
+    player->getComponent<yb::HealthSystem>()->invulnerable = true;
+    const eng::Vec3 at = player->transform().position();
+    auto& enemies = yb::EnemyManager::of(world()).getActiveEnemies();
+    ASSERT_FALSE(enemies.empty());
+    for (const eng::Vec3 offset : {eng::Vec3(-0.4f, 0.0f, 0.65f), eng::Vec3(-1.0f, 0.0f, 1.1f)}) {
+        for (size_t i = 0; i < enemies.size(); ++i) {
+            yb::EnemyAI* enemy = enemies[i].get();
+            enemy->enableAI = false;
+            enemy->defendChance = 0.0f;
+            enemy->transform().setPosition(i == 0 ? at + offset : eng::Vec3(-20.0f, 0.0f, 2.0f * i));
+        }
+        player->transform().setPosition(at);
+        auto* health = enemies[0]->getComponent<yb::HealthSystem>();
+        const int before = health->CurrentHp;
+        for (int i = 0; i < 40 && health->CurrentHp == before; ++i) frames(1);
+        EXPECT_LT(health->CurrentHp, before) << "enemy at " << offset.x << ", " << offset.z;
+        EXPECT_LT(glm::length(player->transform().position() - at), 0.15f) << "he struck from where he stood";
+    }
+}
+
 }  // namespace
