@@ -37,8 +37,7 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
 
     auto& app = world->app();
     app.persistentDataPath = eng::Application::resolveDataDir(options.dataDir);
-    std::error_code ec;
-    fs::create_directories(app.persistentDataPath, ec);
+    // The store makes the folder (durably) and names the cause when it cannot be used.
     world->setPrefs(eng::openSqlitePrefs(app.persistentDataPath / "prefs.db", world->log()));
     world->resources().setTextRoot(findContentDir() / "resources");
 

@@ -45,9 +45,10 @@ private:
     std::map<std::string, Value, std::less<>> values_;
 };
 
-// Opens (or creates) the SQLite store at `file`. A damaged or unreadable file is moved aside
-// (to `file` + ".damaged-N") with one error line, and a fresh store is used; when even that
-// fails the game goes on with an in-memory store.
+// Opens (or creates) the SQLite store at `file`, making its folder when missing. A damaged file
+// is moved aside unchanged (to `file` + ".damaged-N") and a fresh store is used. A store that
+// can be read but not written is read into memory for this run. When no store can be kept the
+// game goes on with an in-memory one. Each of these says so in one error line naming the cause.
 std::unique_ptr<PlayerPrefs> openSqlitePrefs(const std::filesystem::path& file, Log& log);
 
 }  // namespace eng

@@ -2,55 +2,41 @@
 // disk when the call returns. Values are cached in memory; reads never touch the file.
 #include <sqlite3.h>
 
-#include <map>
 #include <string>
-#include <variant>
 
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "engine/services/PrefsStoreFiles.h"
+#include "engine/services/PrefsStoreReader.h"
 
 namespace eng {
 
-namespace {
+namespace fs = std::filesystem;
+using prefsstore::Reading;
+using prefsstore::ReadResult;
+using prefsstore::Values;
 
-enum ValueType { TypeInt = 0, TypeFloat = 1, TypeString = 2 };
+namespace {
 
 class SqlitePrefs : public PlayerPrefs {
 public:
-    SqlitePrefs(sqlite3* db, Log& log) : db_(db), log_(log) {}
+    SqlitePrefs(sqlite3* db, Values values, Log& log) : db_(db), log_(log), values_(std::move(values)) {}
     ~SqlitePrefs() override {
         sqlite3_finalize(upsert_);
         sqlite3_finalize(remove_);
         sqlite3_close(db_);
     }
 
-    // Prepares statements and loads every value; false when the file is not a usable store.
-    bool load() {
-        if (!exec("PRAGMA journal_mode=WAL") || !exec("PRAGMA synchronous=FULL")) return false;
-        if (!quickCheck()) return false;
-        if (!exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, type INTEGER NOT NULL, "
-                  "ival INTEGER, fval REAL, sval TEXT)"))
-            return false;
-        sqlite3_stmt* all = nullptr;
-        if (sqlite3_prepare_v2(db_, "SELECT key, type, ival, fval, sval FROM prefs", -1, &all, nullptr) != SQLITE_OK)
-            return false;
-        int rc;
-        while ((rc = sqlite3_step(all)) == SQLITE_ROW) {
-            std::string key = reinterpret_cast<const char*>(sqlite3_column_text(all, 0));
-            switch (sqlite3_column_int(all, 1)) {
-                case TypeInt: values_[key] = static_cast<int32_t>(sqlite3_column_int(all, 2)); break;
-                case TypeFloat: values_[key] = static_cast<float>(sqlite3_column_double(all, 3)); break;
-                default: {
-                    const unsigned char* s = sqlite3_column_text(all, 4);
-                    values_[key] = std::string(s ? reinterpret_cast<const char*>(s) : "");
-                }
-            }
-        }
-        sqlite3_finalize(all);
-        if (rc != SQLITE_DONE) return false;
-        return sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?, ?, ?, ?, ?)",
-                                  -1, &upsert_, nullptr) == SQLITE_OK &&
-               sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr) == SQLITE_OK;
+    // Switches a checked store to its writing set-up; false (with the cause) when it cannot be.
+    bool prepare(std::string& why) {
+        // The checked store may now be checkpointed into, as every store is when closed.
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+        bool ok = exec("PRAGMA journal_mode=WAL") && exec("PRAGMA synchronous=FULL") &&
+                  sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs (key, type, ival, fval, sval) VALUES (?, ?, ?, ?, ?)",
+                                     -1, &upsert_, nullptr) == SQLITE_OK &&
+                  sqlite3_prepare_v2(db_, "DELETE FROM prefs WHERE key = ?", -1, &remove_, nullptr) == SQLITE_OK;
+        if (!ok) why = sqlite3_errmsg(db_);
+        return ok;
     }
 
     int32_t getInt(std::string_view key, int32_t def) const override {
@@ -82,40 +68,30 @@ public:
         if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     }
     void deleteAll() override {
-        exec("DELETE FROM prefs");
+        if (!exec("DELETE FROM prefs")) fail("delete");
         values_.clear();
     }
 
 private:
-    using Value = std::variant<int32_t, float, std::string>;
-
-    void write(std::string_view key, const Value& v) {
+    void write(std::string_view key, const prefsstore::Value& v) {
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
         if (auto* i = std::get_if<int32_t>(&v)) {
-            sqlite3_bind_int(upsert_, 2, TypeInt);
+            sqlite3_bind_int(upsert_, 2, prefsstore::TypeInt);
             sqlite3_bind_int(upsert_, 3, *i);
         } else if (auto* f = std::get_if<float>(&v)) {
-            sqlite3_bind_int(upsert_, 2, TypeFloat);
+            sqlite3_bind_int(upsert_, 2, prefsstore::TypeFloat);
             sqlite3_bind_double(upsert_, 4, *f);
         } else {
             const auto& s = std::get<std::string>(v);
-            sqlite3_bind_int(upsert_, 2, TypeString);
+            sqlite3_bind_int(upsert_, 2, prefsstore::TypeString);
             sqlite3_bind_text(upsert_, 5, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         }
         if (sqlite3_step(upsert_) != SQLITE_DONE) fail("write");
         values_.insert_or_assign(std::string(key), v);
     }
     bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
-    bool quickCheck() {
-        sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &st, nullptr) != SQLITE_OK) return false;
-        bool ok = sqlite3_step(st) == SQLITE_ROW &&
-                  std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) == "ok";
-        sqlite3_finalize(st);
-        return ok;
-    }
     void fail(const char* what) {
         log_.error(std::string("PlayerPrefs: ") + what + " failed: " + sqlite3_errmsg(db_));
     }
@@ -124,48 +100,104 @@ private:
     Log& log_;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
-    std::map<std::string, Value, std::less<>> values_;
+    Values values_;
 };
 
-std::unique_ptr<PlayerPrefs> tryOpen(const std::filesystem::path& file, Log& log) {
-    sqlite3* db = nullptr;
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return nullptr;
+std::unique_ptr<PlayerPrefs> inMemory(const Values& values) {
+    auto memory = std::make_unique<MemoryPrefs>();
+    for (const auto& [key, value] : values) {
+        if (auto* i = std::get_if<int32_t>(&value)) memory->setInt(key, *i);
+        else if (auto* f = std::get_if<float>(&value)) memory->setFloat(key, *f);
+        else memory->setString(key, std::get<std::string>(value));
     }
-    sqlite3_busy_timeout(db, 2000);
-    auto prefs = std::make_unique<SqlitePrefs>(db, log);
-    if (!prefs->load()) return nullptr;
-    return prefs;
+    return memory;
+}
+
+std::string folderName(const fs::path& file) {
+    return file.has_parent_path() ? file.parent_path().string() : fs::current_path().string();
+}
+
+// A store the game may write: opened, checked and read. A damaged one is set aside and a new
+// one made in its place.
+std::unique_ptr<PlayerPrefs> openWritable(const fs::path& file, Log& log) {
+    const std::string name = file.filename().string();
+    Reading existing = prefsstore::readFile(file);
+    if (existing.result == ReadResult::Unavailable) {
+        log.error("PlayerPrefs: the store " + name + " could not be opened (" + existing.why +
+                  "); it is left as it is and settings will not be kept");
+        return std::make_unique<MemoryPrefs>();
+    }
+    if (existing.result == ReadResult::Damaged) {
+        prefsfiles::SetAside aside = prefsfiles::setAside(file);
+        if (!aside.moved) {
+            log.error("PlayerPrefs: the store " + name + " could not be read (" + existing.why +
+                      ") and could not be moved aside (" + aside.why +
+                      "); it is left as it is and the game starts with default settings that will not be kept");
+            return std::make_unique<MemoryPrefs>();
+        }
+        log.error("PlayerPrefs: the store " + name + " could not be read (" + existing.why + "); it was moved to " +
+                  aside.to.filename().string() + " and the game starts with default settings");
+    }
+    if (existing.result != ReadResult::Ok) {
+        std::string why;
+        if (!prefsstore::createStore(file, why)) {
+            log.error("PlayerPrefs: no store could be made in " + folderName(file) + " (" + why + "); settings will not be kept");
+            return std::make_unique<MemoryPrefs>();
+        }
+        existing = prefsstore::readFile(file);
+        if (existing.result != ReadResult::Ok) {
+            log.error("PlayerPrefs: the new store " + name + " could not be opened (" + existing.why +
+                      "); settings will not be kept");
+            return std::make_unique<MemoryPrefs>();
+        }
+    }
+    auto prefs = std::make_unique<SqlitePrefs>(existing.db.release(), std::move(existing.values), log);
+    std::string why;
+    if (prefs->prepare(why)) return prefs;
+    log.error("PlayerPrefs: the store " + name + " cannot be written (" + why + "); settings will not be kept");
+    return std::make_unique<MemoryPrefs>();
+}
+
+// A store in a folder (or a file) the game may not write: what it holds is used for this run.
+std::unique_ptr<PlayerPrefs> openReadOnly(const fs::path& file, const std::string& cause, Log& log) {
+    const std::string name = file.filename().string();
+    std::error_code ec;
+    if (!fs::exists(file, ec)) {
+        log.error("PlayerPrefs: " + cause + "; settings will not be kept");
+        return std::make_unique<MemoryPrefs>();
+    }
+    Reading existing = prefsstore::readFileReadOnly(file);
+    if (existing.result == ReadResult::Ok || existing.result == ReadResult::Empty) {
+        log.error("PlayerPrefs: saved settings were read from " + name + ", but " + cause +
+                  ", so changes will not be kept");
+        return inMemory(existing.values);
+    }
+    log.error("PlayerPrefs: the store " + name + " could not be read (" + existing.why + "), and " + cause +
+              ", so it is left as it is; the game starts with default settings that will not be kept");
+    return std::make_unique<MemoryPrefs>();
 }
 
 }  // namespace
 
-std::unique_ptr<PlayerPrefs> openSqlitePrefs(const std::filesystem::path& file, Log& log) {
+std::unique_ptr<PlayerPrefs> openSqlitePrefs(const fs::path& file, Log& log) {
+    prefsfiles::FolderCheck folder = prefsfiles::prepareFolder(file.parent_path());
+    if (folder.state == prefsfiles::FolderState::Unusable) {
+        log.error("PlayerPrefs: the data folder " + folderName(file) + " cannot be used: " + folder.why +
+                  "; settings will not be kept");
+        return std::make_unique<MemoryPrefs>();
+    }
     std::error_code ec;
-    std::filesystem::create_directories(file.parent_path(), ec);
-    if (auto p = tryOpen(file, log)) return p;
-
-    std::filesystem::path aside;
-    for (int n = 1; n < 1000; ++n) {
-        aside = file;
-        aside += ".damaged-" + std::to_string(n);
-        if (!std::filesystem::exists(aside, ec)) break;
+    auto st = fs::symlink_status(file, ec);
+    if (fs::exists(st) && !fs::is_regular_file(st)) {
+        const char* what = fs::is_directory(st) ? "a folder" : fs::is_symlink(st) ? "a link" : "not a plain file";
+        log.error("PlayerPrefs: " + file.string() + " is " + what +
+                  ", not a settings store; it is left as it is and settings will not be kept");
+        return std::make_unique<MemoryPrefs>();
     }
-    std::filesystem::rename(file, aside, ec);
-    for (const char* side : {"-wal", "-shm"}) {
-        std::filesystem::path extra = file;
-        extra += side;
-        std::filesystem::path extraAside = aside;
-        extraAside += side;
-        std::error_code ignore;
-        if (std::filesystem::exists(extra, ignore)) std::filesystem::rename(extra, extraAside, ignore);
-    }
-    log.error("PlayerPrefs: the store " + file.filename().string() + " could not be read; it was moved to " +
-              aside.filename().string() + " and the game starts with default settings");
-    if (auto p = tryOpen(file, log)) return p;
-    log.error("PlayerPrefs: no store could be opened in " + file.parent_path().string() + "; settings will not be kept");
-    return std::make_unique<MemoryPrefs>();
+    if (folder.state == prefsfiles::FolderState::ReadOnly)
+        return openReadOnly(file, "the data folder " + folderName(file) + " cannot be written (" + folder.why + ")", log);
+    if (!prefsfiles::fileWritable(file)) return openReadOnly(file, "the store file cannot be written", log);
+    return openWritable(file, log);
 }
 
 }  // namespace eng

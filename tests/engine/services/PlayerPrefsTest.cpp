@@ -108,6 +108,8 @@ TEST_F(SqlitePrefsTest, UnwritableFolderFallsBackToMemory) {
     p->setInt("a", 1);
     EXPECT_EQ(p->getInt("a", 0), 1);
     EXPECT_TRUE(log.contains("settings will not be kept"));
+    ASSERT_EQ(log.captured().size(), 1u);
+    EXPECT_NE(log.captured()[0].text.find("it is a file, not a folder"), std::string::npos) << log.captured()[0].text;
 }
 
 TEST(MemoryPrefsTest, BehavesLikeTheStore) {
