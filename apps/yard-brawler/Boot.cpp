@@ -1,8 +1,12 @@
 #include "Boot.h"
 
-#include <cstdlib>
-#include <filesystem>
+#include <fcntl.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "content/Scenes.h"
 #include "game/core/GameController.h"
@@ -26,7 +30,31 @@ fs::path findContentDir() {
     return YB_CONTENT_DIR;
 }
 
+// Opens the file for writing the way the run will, without emptying one that is there.
+bool writable(const std::string& path, std::string& why) {
+    const bool existed = ::access(path.c_str(), F_OK) == 0;
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        why = std::strerror(errno);
+        return false;
+    }
+    ::close(fd);
+    if (!existed) ::unlink(path.c_str());
+    return true;
+}
+
 }  // namespace
+
+bool checkOutputFiles(const Options& options, std::string& error) {
+    for (auto [option, path] : {std::pair{"--report", &options.report}, std::pair{"--screenshot", &options.screenshot}}) {
+        std::string why;
+        if (*path && !writable(**path, why)) {
+            error = std::string("cannot write ") + option + " " + **path + ": " + why;
+            return false;
+        }
+    }
+    return true;
+}
 
 std::unique_ptr<eng::World> bootWorld(const Options& options) {
     eng::WorldOptions wo;

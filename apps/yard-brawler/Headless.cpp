@@ -35,7 +35,7 @@ std::string jsonEscape(const std::string& s) {
     return out;
 }
 
-void writeReport(eng::World& world, const Options& options, const FightWatch& watch, const std::string& outcome) {
+bool writeReport(eng::World& world, const Options& options, const FightWatch& watch, const std::string& outcome) {
     auto& tl = yb::Timeline::of(world);
     std::ofstream out(*options.report);
     out << "{\n";
@@ -57,6 +57,8 @@ void writeReport(eng::World& world, const Options& options, const FightWatch& wa
     out << "  \"timeline_lines\": " << tl.lines().size() << ",\n";
     out << "  \"timeline_digest\": \"" << tl.digest() << "\"\n";
     out << "}\n";
+    out.close();
+    return !out.fail();
 }
 
 }  // namespace
@@ -92,7 +94,10 @@ int runHeadless(eng::World& world, const Options& options) {
     tl.add("stored progress: " + world.prefs().getString("unlockedMissions", "1_1") + " (mission " +
            std::to_string(hub.unlockedMissions()) + ", level " + std::to_string(hub.unlockedLevels()) + ")");
     tl.add("frames run: " + std::to_string(world.time().frameCount()) + ", active scene: " + world.scenes().activeScene().name);
-    if (options.report) writeReport(world, options, watch, outcome);
+    if (options.report && !writeReport(world, options, watch, outcome)) {
+        std::fprintf(stderr, "yard-brawler: the report %s could not be written\n", options.report->c_str());
+        return 1;
+    }
 
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::fprintf(stderr, "wall time: %.3f s\n", wall);

@@ -1,12 +1,15 @@
 #include "Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
 #include <string_view>
 
 namespace app {
 
 namespace {
+
+constexpr float kMaxSeconds = 86400.0f;  // a day of game time: far past any fight or look at a screen
 template <class T>
 bool number(std::string_view text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -51,7 +54,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--seconds") {
             float s = 0;
             if (!value(v)) return std::nullopt;
-            if (!number(v, s) || s < 0) { error = "bad --seconds"; return std::nullopt; }
+            if (!number(v, s) || !std::isfinite(s) || s < 0 || s > kMaxSeconds) {
+                error = "bad --seconds: give a number of seconds from 0 to " + std::to_string(static_cast<int>(kMaxSeconds));
+                return std::nullopt;
+            }
             o.seconds = s;
         } else if (a == "--mission" || a == "--level") {
             int n = 0;
@@ -60,15 +66,18 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             (a == "--mission" ? o.mission : o.level) = n;
         } else if (a == "--data-dir") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) { error = "--data-dir needs a folder; an empty name names none"; return std::nullopt; }
             o.dataDir = std::string(v);
         } else if (a == "--report") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) { error = "--report needs a file name"; return std::nullopt; }
             o.report = std::string(v);
         } else if (a == "--missions-url") {
             if (!value(v)) return std::nullopt;
             o.missionsUrl = std::string(v);
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
+            if (v.empty()) { error = "--screenshot needs a file name"; return std::nullopt; }
             o.screenshot = std::string(v);
         } else {
             error = "unknown option " + std::string(a);

@@ -19,6 +19,10 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
+    if (!app::checkOutputFiles(*options, error)) {
+        std::fprintf(stderr, "yard-brawler: %s\n", error.c_str());
+        return 1;
+    }
     auto world = app::bootWorld(*options);
     app::startFirstScene(*world, *options);
     std::unique_ptr<app::AutoplayBot> bot;  // goes before the World it plays in
