@@ -19,11 +19,12 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
+    auto world = app::bootWorld(*options);
+    // After the boot, which makes the data folder a report may be asked to go into.
     if (!app::checkOutputFiles(*options, error)) {
         std::fprintf(stderr, "yard-brawler: %s\n", error.c_str());
         return 1;
     }
-    auto world = app::bootWorld(*options);
     app::startFirstScene(*world, *options);
     std::unique_ptr<app::AutoplayBot> bot;  // goes before the World it plays in
     if (options->autoplay) bot = std::make_unique<app::AutoplayBot>(*world);
