@@ -8,6 +8,7 @@
 #include "content/fighters/EnemyFighter.h"
 #include "content/fighters/Pickups.h"
 #include "content/fighters/PlayerFighter.h"
+#include "content/retention/RetentionManagers.h"
 #include "content/screens/FightUI.h"
 #include "content/waves/WaveSystems.h"
 #include "engine/audio/AudioSource.h"
@@ -29,6 +30,7 @@ void buildManagers(eng::World& world) {
     eng::GameObject* managers = world.createObject("Managers");
     managers->addComponent<StoreManager>();
     world.createObject("ScoreManager", managers)->addComponent<ScoreManager>();
+    placeRetentionManagers(world);
     if (hub.zrGameDataLoader) return;
     auto* table = world.createObject("LevelTable")->addComponent<ZrGameDataLoaderInspector>();
     fillLevelTable(world, *table);

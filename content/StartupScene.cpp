@@ -1,6 +1,7 @@
 #include "content/StartupScene.h"
 
 #include "content/DataContent.h"
+#include "content/retention/RetentionManagers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -145,6 +146,7 @@ void buildStartupScene(eng::World& world) {
     placeMissionsDownload(world);
     placeLongLivedData(world);
     placeLongLivedPlay(world);
+    placeRetentionManagers(world);
 }
 
 }  // namespace yb::content

@@ -43,6 +43,14 @@ bool writable(const std::string& path, std::string& why) {
     return true;
 }
 
+// The headless runner's clock stands still and moves with its frames, so a run repeats; a
+// window's clock runs with real time, from --now when given.
+void setClock(eng::World& world, const Options& options) {
+    eng::Clock& clock = world.clock();
+    if (options.headless) clock.set(options.now.value_or(clock.now()));
+    else if (options.now) clock.advance(*options.now - clock.now());
+}
+
 }  // namespace
 
 bool checkOutputFiles(const Options& options, std::string& error) {
@@ -70,6 +78,7 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
     world->resources().setTextRoot(findContentDir() / "resources");
 
     if (options.missionsUrl) yb::DataSettings::setMissionsUrl(*world, *options.missionsUrl);
+    setClock(*world, options);
     yb::content::registerScenes(*world);
     return world;
 }

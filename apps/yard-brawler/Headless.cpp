@@ -79,6 +79,7 @@ int runHeadless(eng::World& world, const Options& options) {
     std::string outcome = "time limit";
     while (world.time().time() < limit || world.time().frameCount() == 0) {
         world.tick(options.frameStep);
+        world.clock().advance(eng::TimeSpan::fromSeconds(options.frameStep));
         if (world.app().quitRequested()) {
             outcome = "quit";
             break;

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <string_view>
 
+#include "engine/services/LocalTimeText.h"
+
 namespace app {
 
 namespace {
@@ -29,6 +31,8 @@ const char* usageText() {
            "  --report FILE         write a JSON summary of the run\n"
            "  --missions-url URL    address of the hosted missions file\n"
            "  --screenshot FILE     (window) save a PNG after --seconds and exit\n"
+           "  --now DATE-TIME       start the clock at this local time (ISO 8601,\n"
+           "                        e.g. 2025-03-01T09:30); the daily rewards count from it\n"
            "  --help                this text\n";
 }
 
@@ -75,6 +79,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--missions-url") {
             if (!value(v)) return std::nullopt;
             o.missionsUrl = std::string(v);
+        } else if (a == "--now") {
+            if (!value(v)) return std::nullopt;
+            o.now = eng::parseLocalDateTime(v);
+            if (!o.now) { error = "bad --now (use a local time such as 2025-03-01T09:30)"; return std::nullopt; }
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) { error = "--screenshot needs a file name"; return std::nullopt; }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/DateTime.h"
+
 namespace app {
 
 struct Options {
@@ -17,6 +19,7 @@ struct Options {
     std::optional<std::string> report;  // JSON summary file
     std::optional<std::string> missionsUrl;
     std::optional<std::string> screenshot;
+    std::optional<eng::DateTime> now;   // local time the World's clock starts at
     float frameStep = 1.0f / 60.0f;     // headless real seconds per frame
 };
 

@@ -1,9 +1,11 @@
 #include "game/level/LevelServices.h"
 
+#include "game/retention/RetentionReports.h"
+
 namespace yb {
 
-// The sound player, ads manager, localisation, achievements, daily tasks and leaderboard are
-// not part of this build yet: every request is skipped, as for a run without those managers.
+// The sound player, ads manager and localisation are not part of this build yet: their
+// requests are skipped, as for a run without those managers.
 
 bool LevelServices::hasSoundPlayer(eng::World&) { return false; }
 void LevelServices::play(eng::World&, LevelSound) {}
@@ -16,9 +18,9 @@ bool LevelServices::showRewardedVideo(eng::World&, std::initializer_list<int>, s
 void LevelServices::refreshTranslations(eng::World&) {}
 void LevelServices::showShortText(eng::World& world, std::string_view text) { world.log().info(text); }
 
-void LevelServices::updateAchievement(eng::World&, int) {}
-void LevelServices::updateTodaysTask(eng::World&, int) {}
-void LevelServices::unlockLeaderboardAchievement(eng::World&, int) {}
-void LevelServices::submitScore(eng::World&, int) {}
+void LevelServices::updateAchievement(eng::World& world, int id) { RetentionReports::achievement(world, id); }
+void LevelServices::updateTodaysTask(eng::World& world, int id) { RetentionReports::todaysTask(world, id); }
+void LevelServices::unlockLeaderboardAchievement(eng::World& world, int id) { RetentionReports::serviceAchievement(world, id); }
+void LevelServices::submitScore(eng::World& world, int score) { RetentionReports::submitScore(world, score); }
 
 }  // namespace yb

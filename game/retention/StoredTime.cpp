@@ -1,0 +1,23 @@
+#include "game/retention/StoredTime.h"
+
+namespace yb {
+
+std::optional<eng::DateTime> StoredTime::read(eng::World& world, const char* key) {
+    if (!world.prefs().hasKey(key)) return std::nullopt;
+    return world.clock().parse(world.prefs().getString(key, ""));
+}
+
+eng::DateTime StoredTime::readOrNow(eng::World& world, const char* key) {
+    return read(world, key).value_or(world.clock().now());
+}
+
+void StoredTime::writeNow(eng::World& world, const char* key) {
+    world.prefs().setString(key, world.clock().serialise(world.clock().now()));
+}
+
+int StoredTime::wholeDays(eng::TimeSpan span) {
+    if (span.ticks() < 0) return 0;
+    return static_cast<int>(span.ticks() / eng::TimeSpan::TicksPerDay);
+}
+
+}  // namespace yb
