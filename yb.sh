@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config git
           libglm-dev nlohmann-json3-dev libsimdjson-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri
+          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libnotify-dev xdg-utils
           xvfb xauth)
 
 install_missing() {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "DesktopClient.h"
+#include "DesktopPlatform.h"
 
 namespace app {
 
@@ -17,6 +18,7 @@ int runDesktop(eng::World& world, const DesktopOptions& options) {
         std::fprintf(stderr, "yard-brawler: cannot start SDL: %s\n", SDL_GetError());
         return 1;
     }
+    installDesktopPlatform(world);
     int code = 1;
     {
         DesktopClient client(world, options);
