@@ -2,6 +2,7 @@
 
 #include "content/ArenaYard.h"
 #include "content/audio/FightSounds.h"
+#include "content/economy/Catalogues.h"
 #include "content/DataContent.h"
 #include "content/effects/FightCamera.h"
 #include "content/effects/FightEffects.h"
@@ -31,6 +32,7 @@ void buildManagers(eng::World& world) {
     managers->addComponent<StoreManager>();
     world.createObject("ScoreManager", managers)->addComponent<ScoreManager>();
     placeRetentionManagers(world);
+    placeEconomyCatalogues(world);
     if (hub.zrGameDataLoader) return;
     auto* table = world.createObject("LevelTable")->addComponent<ZrGameDataLoaderInspector>();
     fillLevelTable(world, *table);

@@ -1,6 +1,7 @@
 #include "content/StartupScene.h"
 
 #include "content/DataContent.h"
+#include "content/economy/Catalogues.h"
 #include "content/retention/RetentionManagers.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -133,6 +134,7 @@ void placeLongLivedData(eng::World& world) {
 void placeLongLivedPlay(eng::World& world) {
     world.createObject("StoreManager")->addComponent<StoreManager>();
     world.createObject("ScoreManager")->addComponent<ScoreManager>();
+    placeEconomyCatalogues(world);
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
+#include "game/economy/ArmourGuard.h"
+#include "game/economy/ZrCharacterMetaAssigner.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/PlayerCombat.h"
 #include "game/fighting/PlayerMovement.h"
@@ -215,6 +217,9 @@ void buildPlayerFighter(eng::GameObject& root, const PlayerFighterSpec& spec) {
     model->addComponent<PlayerPose>()->setBody(body, spec);
 
     addCombat(root, spec, body.weaponBone);
+    // The chosen character's stats and the worn armour reach the fight through these.
+    root.addComponent<ZrCharacterMetaAssigner>();
+    root.addComponent<ArmourGuard>();
 }
 
 void registerPlayerTemplates(eng::World& world) {

@@ -1,5 +1,6 @@
 #include "content/screens/FightUI.h"
 
+#include "content/economy/ConsumablesHud.h"
 #include "content/screens/ScreenWidgets.h"
 #include "content/waves/WaveSystems.h"
 #include "engine/ui/Canvas.h"
@@ -31,6 +32,7 @@ UIManager& buildFightUI(eng::World& world) {
     canvas->addComponent<eng::Canvas>()->sortingOrder = FightCanvasOrder;
     auto* ui = canvas->addComponent<UIManager>();
     buildHud(world, *canvas);
+    buildConsumablesHud(world, *canvas);
     buildHandPointer(world, *canvas);
     buildTouchControls(world, *canvas, *ui);
     buildLoadingScreen(world, *canvas, *ui);

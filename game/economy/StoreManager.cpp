@@ -15,6 +15,14 @@ int32_t StoreManager::read(const char* key, int32_t def) const { return world().
 void StoreManager::write(const char* key, int32_t value) { world().prefs().setInt(key, value); }
 void StoreManager::add(const char* key, int32_t quantity) { write(key, read(key) + quantity); }
 std::string StoreManager::armourKey(int32_t id) { return PurchaseArmourPrefix + std::to_string(id); }
+std::string StoreManager::armourPointsKey(int32_t id) { return ArmourPointsPrefix + std::to_string(id); }
+
+bool StoreManager::spendOne(const char* key) {
+    const int32_t stock = read(key);
+    if (stock <= 0) return false;
+    write(key, stock - 1);
+    return true;
+}
 
 int32_t StoreManager::GetTotalCoinsCount() const { return read(CoinsKey); }
 void StoreManager::addCoins(int32_t quantity) { add(CoinsKey, quantity); }
@@ -40,11 +48,35 @@ void StoreManager::GiveAirStrike(int32_t quantity) { add(AirStrikesKey, quantity
 int32_t StoreManager::GetGernadesCount() const { return read(GrenadesKey); }
 void StoreManager::GiveGernades(int32_t quantity) { add(GrenadesKey, quantity); }
 
+bool StoreManager::consumeMediPack() { return spendOne(MediPacksKey); }
+bool StoreManager::consumeMissile() { return spendOne(MissilesKey); }
+bool StoreManager::consumeAirStrike() { return spendOne(AirStrikesKey); }
+
 int32_t StoreManager::GetSelectedArmour() const { return read(SelectedArmourKey, NoArmour); }
 void StoreManager::SetSelectedArmour(int32_t id) { write(SelectedArmourKey, id); }
 void StoreManager::SetSelectedArmourNone() { write(SelectedArmourKey, NoArmour); }
 bool StoreManager::isArmourPurchased(int32_t id) const { return read(armourKey(id).c_str()) != 0; }
 void StoreManager::setArmourPurchased(int32_t id) { write(armourKey(id).c_str(), 1); }
 void StoreManager::consumeArmour(int32_t id) { write(armourKey(id).c_str(), 0); }
+
+int32_t StoreManager::armourValue(int32_t id) const {
+    if (id < 0 || id >= static_cast<int32_t>(armourPackItemCount.size())) return 0;
+    return armourPackItemCount[static_cast<size_t>(id)];
+}
+
+int32_t StoreManager::GetArmourPoints(int32_t id) const { return read(armourPointsKey(id).c_str(), armourValue(id)); }
+
+int32_t StoreManager::wearArmour(int32_t id, int32_t points) {
+    const int32_t left = std::max(GetArmourPoints(id), 0);
+    const int32_t taken = std::clamp(points, 0, left);
+    if (left - taken > 0) {
+        write(armourPointsKey(id).c_str(), left - taken);
+        return taken;
+    }
+    world().prefs().deleteKey(armourPointsKey(id));
+    consumeArmour(id);
+    if (GetSelectedArmour() == id) SetSelectedArmourNone();
+    return taken;
+}
 
 }  // namespace yb

@@ -22,6 +22,7 @@ public:
     static constexpr const char* GrenadesKey = "Gernades";
     static constexpr const char* SelectedArmourKey = "SelectedArmour";
     static constexpr const char* PurchaseArmourPrefix = "PurchaseArmour";
+    static constexpr const char* ArmourPointsPrefix = "ArmourPoints";
     static constexpr int32_t NoArmour = -1;
 
     // Offer tables of the store screen: the i-th price buys the i-th quantity.
@@ -60,12 +61,24 @@ public:
     int32_t GetGernadesCount() const;
     void GiveGernades(int32_t quantity);
 
+    // Spending in the fight: one of the kind when there is one (true), nothing at 0 (false).
+    bool consumeMediPack();
+    bool consumeMissile();
+    bool consumeAirStrike();
+
     int32_t GetSelectedArmour() const;
     void SetSelectedArmour(int32_t id);
     void SetSelectedArmourNone();
     bool isArmourPurchased(int32_t id) const;
     void setArmourPurchased(int32_t id);
     void consumeArmour(int32_t id);
+    // The armour value of pack id (its entry of armourPackItemCount; 0 outside the table).
+    int32_t armourValue(int32_t id) const;
+    // What pack id has left to take: its full armour value until hits wear it down.
+    int32_t GetArmourPoints(int32_t id) const;
+    // Wears pack id down by up to `points` (never below 0) and returns what it took. Worn
+    // through, the pack is used up: no longer owned, no longer worn, and whole again if bought.
+    int32_t wearArmour(int32_t id, int32_t points);
 
     // The first wallet registers with the hub and survives scene changes; later copies leave.
     void awake() override;
@@ -74,7 +87,9 @@ private:
     int32_t read(const char* key, int32_t def = 0) const;
     void write(const char* key, int32_t value);
     void add(const char* key, int32_t quantity);
+    bool spendOne(const char* key);
     static std::string armourKey(int32_t id);
+    static std::string armourPointsKey(int32_t id);
 };
 
 }  // namespace yb

@@ -19,6 +19,7 @@
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/FightScene.h"
 #include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/DamageShield.h"
 #include "game/fighting/GroundMask.h"
 #include "game/fighting/HealthSystem.h"
 #include "game/fighting/InputManager.h"
@@ -408,11 +409,13 @@ void PlayerCombat::Hit(const DamageObject& d) {
     LastHitTime = now;
     if (UnitAnimator* anim = animator.get()) anim->ShowHitEffect();
 
+    int32_t damage = d.damage;
+    if (DamageShield* shield = getComponent<DamageShield>()) damage -= shield->absorb(damage);
     Timeline& timeline = Timeline::of(world());
     timeline.count("hits_taken");
-    if (timeline.enabled()) timeline.add("player is hit for " + std::to_string(d.damage));
+    if (timeline.enabled()) timeline.add("player is hit for " + std::to_string(damage));
     if (HealthSystem* health = getComponent<HealthSystem>()) {
-        health->SubstractHealth(d.damage);
+        health->SubstractHealth(damage);
         if (health->CurrentHp == 0) {
             if (!isDead) DeathForContinue();  // the "Death" message has usually run it already
             return;

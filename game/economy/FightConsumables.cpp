@@ -1,0 +1,157 @@
+#include "game/economy/FightConsumables.h"
+
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
+#include "game/core/GameController.h"
+#include "game/core/Timeline.h"
+#include "game/economy/StoreManager.h"
+#include "game/fighting/EnemyAI.h"
+#include "game/fighting/EnemyManager.h"
+#include "game/fighting/HealthSystem.h"
+#include "game/level/GameSceneController.h"
+
+namespace yb {
+
+void FightConsumables::registerCalls() {
+    bind("UseMediPack", &FightConsumables::UseMediPack);
+    bind("UseMissile", &FightConsumables::UseMissile);
+    bind("UseAirStrike", &FightConsumables::UseAirStrike);
+}
+
+void FightConsumables::awake() {
+    // Strikes from above: no block stops them and they reach enemies lying on the ground.
+    for (DamageObject* d : {&missileStrike_, &airStrike_}) {
+        d->DefenceOverride = true;
+        d->isGroundAttack = true;
+        d->knockDown = true;
+        d->hitSFX = MissileHitSFX;
+    }
+}
+
+void FightConsumables::onEnable() {
+    uiListener_ = EventManager::events(world()).UIUpdate.add([this] { refreshCounts(); });
+}
+
+void FightConsumables::onDisable() { EventManager::events(world()).UIUpdate.remove(uiListener_); }
+
+void FightConsumables::start() { refreshCounts(); }
+
+void FightConsumables::update() {
+    const eng::Input& in = eng::Input::of(world());
+    if (in.getKeyDown(MediPackKey) || in.getKeyDown(JoypadMediPack)) UseMediPack();
+    if (in.getKeyDown(MissileKey) || in.getKeyDown(JoypadMissile)) UseMissile();
+    if (in.getKeyDown(AirStrikeKey) || in.getKeyDown(JoypadAirStrike)) UseAirStrike();
+}
+
+StoreManager* FightConsumables::wallet() const {
+    GameController* hub = GameController::existing(world());
+    return hub ? hub->storeManager.get() : nullptr;
+}
+
+eng::GameObject* FightConsumables::player() const {
+    GameController* hub = GameController::existing(world());
+    GameSceneController* scene = hub ? hub->gameSceneController.get() : nullptr;
+    return scene ? scene->playerObj.get() : nullptr;
+}
+
+HealthSystem* FightConsumables::playerHealth() const {
+    eng::GameObject* p = player();
+    return p ? p->getComponent<HealthSystem>() : nullptr;
+}
+
+bool FightConsumables::fightRunning() const {
+    GameController* hub = GameController::existing(world());
+    GameSceneController* scene = hub ? hub->gameSceneController.get() : nullptr;
+    if (!scene || !scene->isGameStarted || scene->isGameOver) return false;
+    if (world().time().timeScale() <= 0.0f) return false;  // paused
+    HealthSystem* health = playerHealth();
+    return health && !health->isDead();
+}
+
+void FightConsumables::UseMediPack() {
+    StoreManager* store = wallet();
+    HealthSystem* health = playerHealth();
+    if (!store || !fightRunning() || health->CurrentHp >= health->MaxHp) return;
+    if (!store->consumeMediPack()) return;
+    health->AddHealth((health->MaxHp * MediPackPercent + 99) / 100);
+    Timeline::of(world()).add("player uses a medi pack: health " + std::to_string(health->CurrentHp) + ", " +
+                              std::to_string(store->GetMediPackCount()) + " left");
+    refreshCounts();
+}
+
+void FightConsumables::UseMissile() {
+    StoreManager* store = wallet();
+    if (!store || !fightRunning() || store->GetMissileCount() <= 0) return;
+    if (strikeEnemies(missileStrike_, true) == 0) return;
+    store->consumeMissile();
+    Timeline::of(world()).add("missile fired, " + std::to_string(store->GetMissileCount()) + " left");
+    refreshCounts();
+}
+
+void FightConsumables::UseAirStrike() {
+    StoreManager* store = wallet();
+    if (!store || !fightRunning() || store->GetAirStrikeCount() <= 0) return;
+    const int32_t struck = strikeEnemies(airStrike_, false);
+    if (struck == 0) return;
+    store->consumeAirStrike();
+    Timeline::of(world()).add("air strike hits " + std::to_string(struck) + " enemies, " +
+                              std::to_string(store->GetAirStrikeCount()) + " left");
+    refreshCounts();
+}
+
+int32_t FightConsumables::strikeEnemies(DamageObject& strike, bool onlyNearest) {
+    eng::GameObject* p = player();
+    if (!p) return 0;
+    strike.inflictor = p;
+    const eng::Vec3 from = p->transform().position();
+    // A copy: a hit that kills an enemy takes it off the registry's list.
+    std::vector<eng::Ref<EnemyAI>> targets;
+    float nearest = std::numeric_limits<float>::max();
+    for (const eng::Ref<EnemyAI>& ref : EnemyManager::of(world()).getActiveEnemies()) {
+        EnemyAI* enemy = ref.get();
+        HealthSystem* health = enemy ? enemy->getComponent<HealthSystem>() : nullptr;
+        if (!health || health->isDead()) continue;
+        if (!onlyNearest) {
+            targets.push_back(ref);
+            continue;
+        }
+        const float d = glm::distance(from, enemy->transform().position());
+        if (d < nearest) {
+            nearest = d;
+            targets.assign(1, ref);
+        }
+    }
+    int32_t struck = 0;
+    for (const eng::Ref<EnemyAI>& ref : targets) {
+        if (EnemyAI* enemy = ref.get()) {
+            enemy->Hit(strike);
+            ++struck;
+        }
+    }
+    return struck;
+}
+
+void FightConsumables::show(eng::Text* text, int32_t value, int32_t& shown) {
+    if (!text || value == shown) return;
+    shown = value;
+    text->text = "x" + std::to_string(value);
+}
+
+void FightConsumables::refreshCounts() {
+    StoreManager* store = wallet();
+    if (!store) return;
+    show(mediPackCount.get(), store->GetMediPackCount(), shownMedi_);
+    show(missileCount.get(), store->GetMissileCount(), shownMissiles_);
+    show(airStrikeCount.get(), store->GetAirStrikeCount(), shownAirStrikes_);
+    const int32_t worn = store->GetSelectedArmour();
+    const int32_t points = worn == StoreManager::NoArmour ? 0 : store->GetArmourPoints(worn);
+    show(armourPoints.get(), points, shownArmour_);
+}
+
+}  // namespace yb
