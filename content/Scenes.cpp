@@ -2,18 +2,12 @@
 
 #include "content/ArenaYard.h"
 #include "content/GameScene.h"
+#include "content/economy/StoreScreen.h"
 #include "content/MainMenuScene.h"
 #include "content/StartupScene.h"
 #include "game/core/Timeline.h"
 
 namespace yb::content {
-
-namespace {
-
-// The store has no screen of its own yet.
-void buildStore(eng::World& world) { world.createObject("Store"); }
-
-}  // namespace
 
 void registerScenes(eng::World& world) {
     auto& scenes = world.scenes();
@@ -22,7 +16,7 @@ void registerScenes(eng::World& world) {
     scenes.registerAlias("MainMenu", "MainMenuNew");
     scenes.registerScene("Game", buildGameScene);
     scenes.registerScene("Arena_Yard", buildArenaYard);
-    scenes.registerScene("Store", buildStore);
+    scenes.registerScene("Store", buildStoreScene);
     registerFightTemplates(world);
     scenes.addSceneLoadedListener([&world](const eng::Scene& s, eng::LoadSceneMode mode) {
         Timeline::of(world).add(std::string(mode == eng::LoadSceneMode::Additive ? "scene added: " : "scene loaded: ") + s.name);

@@ -1,10 +1,12 @@
 #include "content/economy/ConsumablesHud.h"
 
+#include "content/economy/StoreScreen.h"
 #include "content/screens/ScreenWidgets.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/FightConsumables.h"
+#include "game/economy/StoreUIController.h"
 
 namespace yb::content {
 
@@ -27,7 +29,7 @@ eng::Text* consumableButton(eng::World& world, eng::GameObject* row, const char*
     auto* r = rect(world, name, row, TopLeft, {FirstX + Spacing * static_cast<float>(slot), RowY}, ButtonSize);
     image(*r, color, "Button");
     r->gameObject().addComponent<eng::Button>()->onClick.addCall(handler, call);
-    label(*rect(world, "Caption", &r->gameObject(), {0.5f, 1.0f}, {0, -18}, {ButtonSize.x, 26}), caption, 18)->fontStyle =
+    label(*rect(world, "Caption", &r->gameObject(), {0.5f, 1.0f}, {0, -18}, {ButtonSize.x, 26}), caption, 16)->fontStyle =
         eng::FontStyle::Bold;
     return label(*rect(world, "Count", &r->gameObject(), {0.5f, 0.0f}, {0, 18}, {ButtonSize.x, 26}), "x0", 20, Gold);
 }
@@ -46,7 +48,11 @@ void buildConsumablesHud(eng::World& world, eng::GameObject& hud) {
     label(*rect(world, "Caption", &armour->gameObject(), {0.5f, 1.0f}, {0, -18}, {ButtonSize.x, 26}), "ARMOUR", 18)->fontStyle =
         eng::FontStyle::Bold;
     consumables->armourPoints =
-        label(*rect(world, "Points", &armour->gameObject(), {0.5f, 0.0f}, {0, 18}, {ButtonSize.x, 26}), "x0", 20, Gold);
+        label(*rect(world, "Points", &armour->gameObject(), {0.5f, 0.0f}, {0, 18}, {ButtonSize.x, 26}), "-", 20, Gold);
+
+    auto* shop = button(world, "Shop", root, TopLeft, {FirstX + Spacing * 4.0f, RowY}, ButtonSize, "SHOP", ButtonGreen);
+    shop->onClick.addCall(*consumables, "OpenShop");
+    consumables->store = &buildFightStore(world);
 }
 
 }  // namespace yb::content

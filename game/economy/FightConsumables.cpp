@@ -11,6 +11,7 @@
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 #include "game/economy/StoreManager.h"
+#include "game/economy/StoreUIController.h"
 #include "game/fighting/EnemyAI.h"
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/HealthSystem.h"
@@ -22,6 +23,7 @@ void FightConsumables::registerCalls() {
     bind("UseMediPack", &FightConsumables::UseMediPack);
     bind("UseMissile", &FightConsumables::UseMissile);
     bind("UseAirStrike", &FightConsumables::UseAirStrike);
+    bind("OpenShop", &FightConsumables::OpenShop);
 }
 
 void FightConsumables::awake() {
@@ -78,7 +80,7 @@ void FightConsumables::UseMediPack() {
     StoreManager* store = wallet();
     HealthSystem* health = playerHealth();
     if (!store || !fightRunning() || health->CurrentHp >= health->MaxHp) return;
-    if (!store->consumeMediPack()) return;
+    if (!store->consumeMediPack()) return openShopAt(StoreUIController::MediScreen);
     health->AddHealth((health->MaxHp * MediPackPercent + 99) / 100);
     Timeline::of(world()).add("player uses a medi pack: health " + std::to_string(health->CurrentHp) + ", " +
                               std::to_string(store->GetMediPackCount()) + " left");
@@ -87,7 +89,8 @@ void FightConsumables::UseMediPack() {
 
 void FightConsumables::UseMissile() {
     StoreManager* store = wallet();
-    if (!store || !fightRunning() || store->GetMissileCount() <= 0) return;
+    if (!store || !fightRunning()) return;
+    if (store->GetMissileCount() <= 0) return openShopAt(StoreUIController::MissileScreen);
     if (strikeEnemies(missileStrike_, true) == 0) return;
     store->consumeMissile();
     Timeline::of(world()).add("missile fired, " + std::to_string(store->GetMissileCount()) + " left");
@@ -96,13 +99,24 @@ void FightConsumables::UseMissile() {
 
 void FightConsumables::UseAirStrike() {
     StoreManager* store = wallet();
-    if (!store || !fightRunning() || store->GetAirStrikeCount() <= 0) return;
+    if (!store || !fightRunning()) return;
+    if (store->GetAirStrikeCount() <= 0) return openShopAt(StoreUIController::AirStrikeScreen);
     const int32_t struck = strikeEnemies(airStrike_, false);
     if (struck == 0) return;
     store->consumeAirStrike();
     Timeline::of(world()).add("air strike hits " + std::to_string(struck) + " enemies, " +
                               std::to_string(store->GetAirStrikeCount()) + " left");
     refreshCounts();
+}
+
+void FightConsumables::OpenShop() {
+    if (fightRunning()) openShopAt(StoreUIController::CounterScreen);
+}
+
+void FightConsumables::openShopAt(int32_t tab) {
+    StoreUIController* shop = this->store.get();
+    if (!shop) return;
+    shop->openOverFight(tab);
 }
 
 int32_t FightConsumables::strikeEnemies(DamageObject& strike, bool onlyNearest) {
@@ -137,10 +151,10 @@ int32_t FightConsumables::strikeEnemies(DamageObject& strike, bool onlyNearest) 
     return struck;
 }
 
-void FightConsumables::show(eng::Text* text, int32_t value, int32_t& shown) {
+void FightConsumables::show(eng::Text* text, int32_t value, int32_t& shown, const char* prefix) {
     if (!text || value == shown) return;
     shown = value;
-    text->text = "x" + std::to_string(value);
+    text->text = value > 0 || *prefix ? prefix + std::to_string(value) : std::string("-");
 }
 
 void FightConsumables::refreshCounts() {
@@ -151,7 +165,7 @@ void FightConsumables::refreshCounts() {
     show(airStrikeCount.get(), store->GetAirStrikeCount(), shownAirStrikes_);
     const int32_t worn = store->GetSelectedArmour();
     const int32_t points = worn == StoreManager::NoArmour ? 0 : store->GetArmourPoints(worn);
-    show(armourPoints.get(), points, shownArmour_);
+    show(armourPoints.get(), points, shownArmour_, "");
 }
 
 }  // namespace yb

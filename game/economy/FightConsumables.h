@@ -21,6 +21,7 @@ namespace yb {
 class StoreManager;
 class HealthSystem;
 class GameSceneController;
+class StoreUIController;
 
 class FightConsumables : public eng::Component {
 public:
@@ -40,6 +41,10 @@ public:
     eng::Ref<eng::Text> missileCount;
     eng::Ref<eng::Text> airStrikeCount;
     eng::Ref<eng::Text> armourPoints;
+    eng::Ref<StoreUIController> store;  // the store over the fight, opened by the shop button
+
+    // Pauses the fight and opens the store; with nothing of a kind in stock, its button does too.
+    void OpenShop();
 
     // Button handlers; each is a no-op outside a running fight or with nothing in stock, and
     // a medi pack is kept while the player's health is full.
@@ -65,7 +70,9 @@ private:
     HealthSystem* playerHealth() const;
     // Hits every living enemy of the current wave with `strike`; only the nearest with `onlyNearest`.
     int32_t strikeEnemies(DamageObject& strike, bool onlyNearest);
-    void show(eng::Text* text, int32_t value, int32_t& shown);
+    // A stock as "x3"; without a prefix a number, "-" for none.
+    void show(eng::Text* text, int32_t value, int32_t& shown, const char* prefix = "x");
+    void openShopAt(int32_t tab);
 
     DamageObject missileStrike_{MissileDamage, nullptr};
     DamageObject airStrike_{AirStrikeDamage, nullptr};
