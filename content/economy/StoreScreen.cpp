@@ -134,7 +134,7 @@ void buildArmour(eng::World& world, eng::GameObject* screen, StoreUIController& 
         b->onClick.addCall(store, "ArmourPackBuyClicked", eng::CallArg(i));
         b->gameObject().setActive(false);
         store.armourEquipBtns.push_back({b->gameObject().getComponent<eng::Image>(),
-                                         b->gameObject().getComponentInChildren<eng::Text>()});
+                                         b->gameObject().getComponentInChildren<eng::Text>(true)});
     }
     arrows(world, screen, store, "ArmourPackLeftClicked", "ArmourRightClicked", 60);
     image(*rect(world, "CashIcon", screen, Centre, {-330, -150}, {36, 36}), Ink, "Cash")->raycastTarget = false;
@@ -143,7 +143,7 @@ void buildArmour(eng::World& world, eng::GameObject* screen, StoreUIController& 
     store.armourSingleValue = label(*rect(world, "Value", screen, Centre, {-20, -150}, {90, 40}), "0", 30);
     auto* equip = button(world, "EquipChosen", screen, Centre, {400, -170}, {220, 64}, "BUY", ButtonGreen);
     equip->onClick.addCall(store, "BuyChosenArmour");
-    store.armourEquipBtnNew = {equip->gameObject().getComponent<eng::Image>(), equip->gameObject().getComponentInChildren<eng::Text>()};
+    store.armourEquipBtnNew = {equip->gameObject().getComponent<eng::Image>(), equip->gameObject().getComponentInChildren<eng::Text>(true)};
 }
 
 void buildCoinOffers(eng::World& world, eng::GameObject* screen, StoreUIController& store, const char* call,

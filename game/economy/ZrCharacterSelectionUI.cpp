@@ -30,6 +30,14 @@ void ZrCharacterSelectionUI::registerCalls() {
     bind("NextClicked", &ZrCharacterSelectionUI::NextClicked);
 }
 
+void ZrCharacterSelectionUI::onEnable() {
+    if (eng::GameObject* s = stage.get()) s->setActive(true);
+}
+
+void ZrCharacterSelectionUI::onDisable() {
+    if (eng::GameObject* s = stage.get()) s->setActive(false);
+}
+
 void ZrCharacterSelectionUI::start() {
     if (!characterManager) characterManager = world().findObjectOfType<ZRCharacterManager>();
     if (GameController* hub = GameController::existing(world())) storeManager = hub->storeManager;

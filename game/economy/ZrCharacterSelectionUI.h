@@ -40,6 +40,8 @@ public:
     eng::Ref<eng::Text> characterName;
     std::vector<eng::Ref<UpgradeItemCharacterUI>> upgradeItemsArray;
     eng::Ref<LoadingGamePlay> loadingGamePlay;
+    // The turning figures and their camera: shown only while this screen is.
+    eng::Ref<eng::GameObject> stage;
 
     void UpdateUIDetails();
     void ShowHideUpgradeBtn(bool val);
@@ -52,6 +54,8 @@ public:
     void NextClicked();
 
     void start() override;
+    void onEnable() override;
+    void onDisable() override;
 
 protected:
     void registerCalls() override;
