@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "content/Scenes.h"
+#include "engine/services/PlayerPrefs.h"
 #include "game/core/GameController.h"
 #include "game/data/DataSettings.h"
 
@@ -73,8 +74,13 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
 
     auto& app = world->app();
     app.persistentDataPath = eng::Application::resolveDataDir(options.dataDir);
-    // The store makes the folder (durably) and names the cause when it cannot be used.
-    world->setPrefs(eng::openSqlitePrefs(app.persistentDataPath / "prefs.db", world->log()));
+    if (options.sweep) {
+        // Sweep fights start from a fresh store each and leave the player's progress alone.
+        world->setPrefs(std::make_unique<eng::MemoryPrefs>());
+    } else {
+        // The store makes the folder (durably) and names the cause when it cannot be used.
+        world->setPrefs(eng::openSqlitePrefs(app.persistentDataPath / "prefs.db", world->log()));
+    }
     world->resources().setTextRoot(findContentDir() / "resources");
 
     if (options.missionsUrl) yb::DataSettings::setMissionsUrl(*world, *options.missionsUrl);

@@ -25,6 +25,8 @@ const char* usageText() {
            "  --headless            run without window or sound; print the timeline\n"
            "  --autoplay            let the bot play (keys and stick only, like a person)\n"
            "  --mission M --level L go straight into that fight (M 1-3, L 1-22)\n"
+           "  --sweep               (headless) play all 66 levels, one fresh game each, and\n"
+           "                        print one table; fails if a fighter freezes in a state\n"
            "  --seed N              seed of the random generator (default 1)\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --data-dir DIR        folder for saved progress and downloads\n"
@@ -52,6 +54,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--sweep") o.sweep = true;
         else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!number(v, o.seed)) { error = "bad --seed"; return std::nullopt; }

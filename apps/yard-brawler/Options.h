@@ -12,6 +12,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    bool sweep = false;                 // play every level in turn and print one table
     uint64_t seed = 1;
     std::optional<std::string> dataDir;
     std::optional<float> seconds;       // game seconds to run, then stop

@@ -5,6 +5,7 @@
 #include "Boot.h"
 #include "Headless.h"
 #include "Options.h"
+#include "Sweep.h"
 #include "desktop/Desktop.h"
 #include "game/core/Timeline.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
+    if (options->sweep) return app::runSweep(*options);
     auto world = app::bootWorld(*options);
     // After the boot, which makes the data folder a report may be asked to go into.
     if (!app::checkOutputFiles(*options, error)) {

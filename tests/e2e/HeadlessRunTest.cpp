@@ -131,6 +131,25 @@ TEST_F(HeadlessRun, WithoutTheBotNobodyWinsTheLevel) {
     EXPECT_FALSE(has(r, "level over: won"));
 }
 
+// The whole campaign in one run: a row per level, no frozen fighter, and a replay with the
+// same seed writes the same table.
+TEST_F(HeadlessRun, TheCampaignSweepPlaysEveryLevelAndReplaysExactly) {
+    const fs::path a = data_ / "a.txt", b = data_ / "b.txt";
+    fs::create_directories(data_);
+    Outcome first = launch("--sweep --seed 3 --report '" + a.string() + "'");
+    Outcome second = launch("--sweep --seed 3 --report '" + b.string() + "'");
+    ASSERT_EQ(first.status, 0) << first.out;
+    ASSERT_EQ(second.status, 0);
+    const std::string table = readWhole(a);
+    EXPECT_EQ(table, readWhole(b));
+    EXPECT_EQ(table, first.out);
+    int rows = 0;
+    for (size_t at = table.find("\n| "); at != std::string::npos; at = table.find("\n| ", at + 1)) ++rows;
+    EXPECT_EQ(rows, 1 + 66) << table;  // the heading and one row per level
+    EXPECT_NE(table.find("| 3-22 | lost"), std::string::npos) << "nobody at the keys wins";
+    EXPECT_FALSE(fs::exists(data_ / "prefs.db")) << "a sweep leaves saved progress alone";
+}
+
 TEST_F(HeadlessRun, BadOptionsAreRefusedWithUsage) {
     Outcome r = launch("--mission 4 --level 1");
     EXPECT_EQ(r.status, 2);
