@@ -54,7 +54,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
-        else if (a == "--sweep") o.sweep = true;
+        else if (a == "--sweep") o.sweep = o.headless = true;  // a sweep never opens a window
         else if (a == "--seed") {
             if (!value(v)) return std::nullopt;
             if (!number(v, o.seed)) { error = "bad --seed"; return std::nullopt; }

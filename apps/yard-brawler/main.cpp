@@ -20,7 +20,13 @@ int main(int argc, char** argv) {
         std::fputs(app::usageText(), stdout);
         return 0;
     }
-    if (options->sweep) return app::runSweep(*options);
+    if (options->sweep) {
+        if (!app::checkOutputFiles(*options, error)) {
+            std::fprintf(stderr, "yard-brawler: %s\n", error.c_str());
+            return 1;
+        }
+        return app::runSweep(*options);
+    }
     auto world = app::bootWorld(*options);
     // After the boot, which makes the data folder a report may be asked to go into.
     if (!app::checkOutputFiles(*options, error)) {
