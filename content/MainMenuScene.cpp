@@ -1,39 +1,68 @@
 #include "content/MainMenuScene.h"
 
-#include "content/screens/ScreenWidgets.h"
+#include "content/DataContent.h"
+#include "content/menu/MenuScreens.h"
+#include "content/menu/MenuWidgets.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/QuickPlayMenu.h"
+#include "game/data/ZrGameDataLoaderInspector.h"
+#include "game/economy/StoreManager.h"
+#include "game/level/LoadingGamePlay.h"
+#include "game/ui/ScreenFader.h"
+#include "game/ui/UIScreensHandler.h"
 
 namespace yb::content {
 
-using namespace widgets;
-
 namespace {
-const eng::Vec2 Centre{0.5f, 0.5f};
-const eng::Vec4 Night{0.05f, 0.06f, 0.09f, 1.0f};
-const eng::Vec4 Brick{0.78f, 0.27f, 0.16f, 1.0f};
+
+constexpr float FadeStepSeconds = 0.01f;  // a quick fade: a switch should not feel slow
+const eng::Vec4 FadeColor{0.0f, 0.0f, 0.0f, 0.85f};
+
+// A run that opens the menu without start-up (tests, tools) still has a wallet and a level table.
+void placeLongLivedCopies(eng::World& world) {
+    world.createObject("StoreManager")->addComponent<StoreManager>();
+    auto* table = world.createObject("ZrGameDataLoader")->addComponent<ZrGameDataLoaderInspector>();
+    fillLevelTable(world, *table);
+}
+
+ScreenFader* placeFader(eng::World& world, eng::GameObject* canvas) {
+    eng::RectTransform* r = widgets::fill(world, "ScreenFader", canvas);
+    widgets::image(*r, FadeColor, "Fader")->raycastTarget = false;
+    auto* group = r->gameObject().addComponent<eng::CanvasGroup>();
+    group->blocksRaycasts = false;
+    group->interactable = true;
+    auto* fader = r->gameObject().addComponent<ScreenFader>();
+    fader->isForward = false;
+    fader->autoHide = true;
+    fader->speed = FadeStepSeconds;
+    fader->cg = group;
+    return fader;
+}
+
 }  // namespace
 
 void buildMainMenuScene(eng::World& world) {
+    placeLongLivedCopies(world);
+    menu::buildPopUpHost(world);
+
     eng::GameObject* canvas = world.createObject("MainMenu");
     canvas->addComponent<eng::RectTransform>();
     canvas->addComponent<eng::Canvas>();
-    image(*fill(world, "Backdrop", canvas), Night)->raycastTarget = false;
-    label(*rect(world, "Title", canvas, Centre, {0, 220}, {1000, 130}), "YARD BRAWLER", 96, Brick)->fontStyle =
-        eng::FontStyle::Bold;
+    canvas->addComponent<eng::FocusNavigator>();
 
-    auto* panelRect = rect(world, "PlayPanel", canvas, Centre, {0, -40}, {720, 330});
-    image(*panelRect, PanelBlue, "Panel");
-    eng::GameObject* panel = &panelRect->gameObject();
-    auto* menu = panel->addComponent<QuickPlayMenu>();
-    menu->selectionLabel = label(*rect(world, "Selection", panel, Centre, {0, 100}, {520, 56}), "", 36, Gold);
-    menu->progressLabel = label(*rect(world, "Progress", panel, Centre, {0, 55}, {520, 32}), "", 22);
-    actionButton(world, "Previous", panel, Centre, {-250, 100}, {80, 64}, "<", ButtonGrey, *menu, "MenuClicks", "Previous");
-    actionButton(world, "Next", panel, Centre, {250, 100}, {80, 64}, ">", ButtonGrey, *menu, "MenuClicks", "Next");
-    actionButton(world, "Play", panel, Centre, {0, -30}, {320, 80}, "PLAY", ButtonGreen, *menu, "MenuClicks", "Play");
-    actionButton(world, "Quit", panel, Centre, {0, -125}, {240, 56}, "QUIT", ButtonRed, *menu, "MenuClicks", "Quit");
+    auto* handler = canvas->addComponent<UIScreensHandler>();
+    auto* loading = world.createObject("LoadingGamePlay", canvas)->addComponent<LoadingGamePlay>();
+    menu::MenuContext ctx{world, &widgets::fill(world, "Screens", canvas)->gameObject(), handler, loading};
+    for (menu::ScreenBuilder build : menu::screenBuilders()) {
+        eng::GameObject* s = build ? build(ctx) : nullptr;
+        handler->allScreens.emplace_back(s);
+    }
+    handler->screenId = UIScreensHandler::MainMenu;
+    handler->screenFader = placeFader(world, canvas);
+    menu::buildTopBar(ctx, canvas);
 }
 
 }  // namespace yb::content

@@ -5,6 +5,7 @@
 #include "content/economy/StoreScreen.h"
 #include "content/MainMenuScene.h"
 #include "content/StartupScene.h"
+#include "content/menu/MenuScreens.h"
 #include "game/core/Timeline.h"
 
 namespace yb::content {
@@ -18,6 +19,7 @@ void registerScenes(eng::World& world) {
     scenes.registerScene("Arena_Yard", buildArenaYard);
     scenes.registerScene("Store", buildStoreScene);
     registerFightTemplates(world);
+    menu::registerPopUpTemplates(world);
     scenes.addSceneLoadedListener([&world](const eng::Scene& s, eng::LoadSceneMode mode) {
         Timeline::of(world).add(std::string(mode == eng::LoadSceneMode::Additive ? "scene added: " : "scene loaded: ") + s.name);
     });

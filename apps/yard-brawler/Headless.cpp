@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "FightWatch.h"
+#include "UiScript.h"
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 
@@ -13,7 +14,8 @@ namespace app {
 namespace {
 
 constexpr float kDefaultMenuSeconds = 1.0f;  // a plain headless run stops once the menu is up
-constexpr float kLongestFightSeconds = 900.0f;  // the level clock, continues and end screens fit well inside
+constexpr float kLongestFightSeconds = 900.0f;
+constexpr float kLongestScriptSeconds = 3600.0f;  // a script that never ends still stops  // the level clock, continues and end screens fit well inside
 
 std::string jsonEscape(const std::string& s) {
     std::string out;
@@ -63,7 +65,7 @@ bool writeReport(eng::World& world, const Options& options, const FightWatch& wa
 
 }  // namespace
 
-int runHeadless(eng::World& world, const Options& options) {
+int runHeadless(eng::World& world, const Options& options, UiScript* script) {
     auto& tl = yb::Timeline::of(world);
     tl.setSink([](const std::string& line) { std::printf("%s\n", line.c_str()); });
     auto wallStart = std::chrono::steady_clock::now();
@@ -74,14 +76,24 @@ int runHeadless(eng::World& world, const Options& options) {
 
     // A fight runs until the level ends; otherwise the run stops after a short look at the menu.
     const bool fight = options.mission.has_value();
-    const float limit = options.seconds ? *options.seconds : (fight ? kLongestFightSeconds : kDefaultMenuSeconds);
+    const float limit = options.seconds ? *options.seconds
+                        : script    ? kLongestScriptSeconds
+                        : fight     ? kLongestFightSeconds
+                                    : kDefaultMenuSeconds;
     FightWatch watch(world);
     std::string outcome = "time limit";
-    while (world.time().time() < limit || world.time().frameCount() == 0) {
+    // A script's waits run on the World's real clock, so its limit does too.
+    auto clock = [&] { return script ? world.time().unscaledTime() : world.time().time(); };
+    while (clock() < limit || world.time().frameCount() == 0) {
+        if (script && script->step(world) != UiScript::Status::Running) {
+            outcome = "script ended";
+            break;
+        }
         world.tick(options.frameStep);
         world.clock().advance(eng::TimeSpan::fromSeconds(options.frameStep));
         if (world.app().quitRequested()) {
             outcome = "quit";
+            if (script) script->onQuit();
             break;
         }
         if (fight && watch.observe()) {
@@ -102,7 +114,11 @@ int runHeadless(eng::World& world, const Options& options) {
 
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     std::fprintf(stderr, "wall time: %.3f s\n", wall);
-    return 0;
+    if (script && script->status() == UiScript::Status::Running) {
+        std::printf("ui-script: the run stopped before the script ended\n");
+        return UiScript::FailedExitCode;
+    }
+    return script ? script->exitCode() : 0;
 }
 
 }  // namespace app

@@ -6,6 +6,9 @@
 
 namespace app {
 
-int runHeadless(eng::World& world, const Options& options);
+class UiScript;
+
+// With a script, the script decides when the run ends (and its exit code).
+int runHeadless(eng::World& world, const Options& options, UiScript* script = nullptr);
 
 }  // namespace app

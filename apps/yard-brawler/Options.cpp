@@ -35,6 +35,7 @@ const char* usageText() {
            "  --screenshot FILE     (window) save a PNG after --seconds and exit\n"
            "  --now DATE-TIME       start the clock at this local time (ISO 8601,\n"
            "                        e.g. 2025-03-01T09:30); the daily rewards count from it\n"
+           "  --ui-script FILE      drive the menus from FILE, one command a line; exit 3 when a line fails\n"
            "  --help                this text\n";
 }
 
@@ -86,6 +87,9 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(v)) return std::nullopt;
             o.now = eng::parseLocalDateTime(v);
             if (!o.now) { error = "bad --now (use a local time such as 2025-03-01T09:30)"; return std::nullopt; }
+        } else if (a == "--ui-script") {
+            if (!value(v)) return std::nullopt;
+            o.uiScript = std::string(v);
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) { error = "--screenshot needs a file name"; return std::nullopt; }

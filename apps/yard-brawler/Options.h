@@ -21,6 +21,7 @@ struct Options {
     std::optional<std::string> missionsUrl;
     std::optional<std::string> screenshot;
     std::optional<eng::DateTime> now;   // local time the World's clock starts at
+    std::optional<std::string> uiScript;  // drive the menus from this file
     float frameStep = 1.0f / 60.0f;     // headless real seconds per frame
 };
 

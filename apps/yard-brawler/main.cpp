@@ -6,6 +6,7 @@
 #include "Headless.h"
 #include "Options.h"
 #include "Sweep.h"
+#include "UiScript.h"
 #include "desktop/Desktop.h"
 #include "game/core/Timeline.h"
 
@@ -27,6 +28,14 @@ int main(int argc, char** argv) {
         }
         return app::runSweep(*options);
     }
+    std::optional<app::UiScript> script;
+    if (options->uiScript) {
+        script = app::UiScript::load(*options->uiScript, error);
+        if (!script) {
+            std::fprintf(stderr, "yard-brawler: %s\n", error.c_str());
+            return 2;
+        }
+    }
     auto world = app::bootWorld(*options);
     // After the boot, which makes the data folder a report may be asked to go into.
     if (!app::checkOutputFiles(*options, error)) {
@@ -39,7 +48,9 @@ int main(int argc, char** argv) {
     if (!options->headless) {
         // The timeline is the headless runner's match report; a window session keeps none.
         yb::Timeline::of(*world).setEnabled(false);
-        return app::runDesktop(*world, app::DesktopOptions::from(*options));
+        app::DesktopOptions desktop = app::DesktopOptions::from(*options);
+        desktop.uiScript = script ? &*script : nullptr;
+        return app::runDesktop(*world, desktop);
     }
-    return app::runHeadless(*world, *options);
+    return app::runHeadless(*world, *options, script ? &*script : nullptr);
 }

@@ -41,6 +41,7 @@ void Selectable::onPointerExit(const PointerEventData&) { hoverCount_ = hoverCou
 void Selectable::onDisable() {
     pressCount_ = 0;
     hoverCount_ = 0;
+    focused_ = false;
 }
 
 }  // namespace eng

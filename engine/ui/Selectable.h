@@ -35,7 +35,11 @@ public:
     SelectionState state() const;
     Vec4 currentTint() const;
     bool isPressed() const { return pressCount_ > 0; }
-    bool isHighlighted() const { return hoverCount_ > 0; }
+    bool isHighlighted() const { return hoverCount_ > 0 || focused_; }
+    bool isHovered() const { return hoverCount_ > 0; }
+    // Keyboard or pad focus (FocusNavigator): drawn highlighted, with a frame.
+    bool hasFocus() const { return focused_; }
+    void setFocus(bool on) { focused_ = on; }
     // The graphic to tint: targetGraphic, or the first graphic on the same object.
     Graphic* graphic() const;
 
@@ -48,6 +52,7 @@ public:
 private:
     int pressCount_ = 0;  // pointers holding it down (fingers can press one widget together)
     int hoverCount_ = 0;
+    bool focused_ = false;
 };
 
 }  // namespace eng

@@ -62,6 +62,12 @@ public:
         return n;
     }
 
+    // The fixed action strings of the bound calls, in order (what a tool names a button by).
+    template <class F>
+    void forEachActionString(F f) const {
+        for (auto& e : entries_)
+            if (!e.removed && !e.fn && !e.withValue && e.arg.kind == CallArg::Kind::String) f(e.arg.s);
+    }
     void invoke(Args... args) {
         ++depth_;
         const size_t n = entries_.size();  // listeners added meanwhile wait for the next invoke

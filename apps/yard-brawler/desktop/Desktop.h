@@ -9,6 +9,8 @@
 
 namespace app {
 
+class UiScript;
+
 struct DesktopOptions {
     int width = 1280;   // window pixels
     int height = 720;
@@ -18,6 +20,7 @@ struct DesktopOptions {
     // Real seconds per frame. 0: real time. A screenshot run steps like the headless runner,
     // so the same seed shows the same moment.
     float fixedStep = 0.0f;
+    UiScript* uiScript = nullptr;  // drives the menus before each frame and decides the exit code
 
     static DesktopOptions from(const Options& options);
 };

@@ -12,6 +12,7 @@
 #include "SdlAudio.h"
 #include "SdlInput.h"
 #include "ShapeRenderer.h"
+#include "../UiScript.h"
 #include "UiPainter.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
@@ -85,13 +86,20 @@ int DesktopClient::run() {
         float dt = options_.fixedStep > 0.0f ? options_.fixedStep
                                              : std::min(static_cast<float>(frameStart - last), kLongestRealFrame);
         last = frameStart;
+        if (options_.uiScript) {
+            const auto shot = [this](const std::string& path) { return saveScreenshot(path); };
+            if (options_.uiScript->step(world_, shot) != UiScript::Status::Running) return options_.uiScript->exitCode();
+        }
         world_.tick(dt);
-        if (world_.app().quitRequested()) break;
+        if (world_.app().quitRequested()) {
+            if (options_.uiScript) return options_.uiScript->onQuit() == UiScript::Status::Passed ? 0 : UiScript::FailedExitCode;
+            break;
+        }
 
         const double drawStart = nowSeconds();
         const bool done = options_.seconds && world_.time().time() >= *options_.seconds;
         if (done && options_.screenshot) {
-            if (!saveScreenshot()) return 1;
+            if (!saveScreenshot(*options_.screenshot)) return 1;
         } else {
             drawFrame();
         }
@@ -141,14 +149,13 @@ void DesktopClient::drawFrame(FrameReport* report) {
 
 // Draws the frame noting what it shows, then saves the picture and, beside it (FILE.json),
 // the report of what is where.
-bool DesktopClient::saveScreenshot() {
+bool DesktopClient::saveScreenshot(const std::string& path) {
     FrameReport report;
     report.width = window_->width();
     report.height = window_->height();
     report.gameTime = world_.time().time();
     report.scene = world_.scenes().activeScene().name;
     drawFrame(&report);
-    const std::string& path = *options_.screenshot;
     if (!writePng(path, window_->width(), window_->height(), window_->readPixels())) {
         std::fprintf(stderr, "yard-brawler: cannot write the screenshot %s\n", path.c_str());
         return false;

@@ -34,7 +34,7 @@ private:
     // The window's input, while the Input state still uses it (the bot may replace it).
     SdlInput* liveInput() const;
     void drawFrame(struct FrameReport* report = nullptr);
-    bool saveScreenshot();
+    bool saveScreenshot(const std::string& path);
     void pace(double frameStartSeconds) const;
 
     eng::World& world_;

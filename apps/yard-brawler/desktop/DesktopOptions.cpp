@@ -7,7 +7,8 @@ DesktopOptions DesktopOptions::from(const Options& options) {
     d.autoplay = options.autoplay;
     d.seconds = options.seconds;
     d.screenshot = options.screenshot;
-    if (options.screenshot) d.fixedStep = options.frameStep;
+    // Screenshots and scripts step like the headless runner, so the same seed shows the same moment.
+    if (options.screenshot || options.uiScript) d.fixedStep = options.frameStep;
     return d;
 }
 

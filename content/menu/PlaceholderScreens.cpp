@@ -1,0 +1,45 @@
+// Screens whose content other parts of the game bring: each says what will be there and leads
+// back, so every slot can be reached and left until its real builder takes its place.
+#include "content/menu/MenuScreens.h"
+#include "content/menu/MenuWidgets.h"
+#include "engine/ui/Button.h"
+#include "game/level/LoadingGamePlay.h"
+
+namespace yb::content::menu {
+
+eng::GameObject* buildStorePlaceholder(MenuContext& ctx) {
+    return placeholderScreen(ctx, "Store", "STORE", "Medi-packs, missiles, air strikes and armour will be sold here.");
+}
+
+eng::GameObject* buildAchievementsPlaceholder(MenuContext& ctx) {
+    return placeholderScreen(ctx, "Achievements", "ACHIEVEMENTS", "Your achievements and their rewards will be listed here.");
+}
+
+eng::GameObject* buildDailyLoginPlaceholder(MenuContext& ctx) {
+    return placeholderScreen(ctx, "DailyLogin", "DAILY SPIN", "The prize wheel of the daily login will spin here.");
+}
+
+eng::GameObject* buildDailyTasksPlaceholder(MenuContext& ctx) {
+    return placeholderScreen(ctx, "DailyTasks", "DAILY TASKS", "Today's tasks and their rewards will be listed here.");
+}
+
+eng::GameObject* buildDailyBonusPlaceholder(MenuContext& ctx) {
+    return placeholderScreen(ctx, "DailyBonus", "DAILY BONUS", "The bonus calendar of the week will be collected here.");
+}
+
+eng::GameObject* buildWeaponsPlaceholder(MenuContext& ctx) {
+    return placeholderScreen(ctx, "Weapons", "WEAPONS", "Guns and their upgrades will be bought here.");
+}
+
+// Until the characters are chosen here, the fight starts with the current fighter.
+eng::GameObject* buildCharacterPlaceholder(MenuContext& ctx) {
+    eng::GameObject* go = placeholderScreen(ctx, "CharacterSelection", "CHOOSE YOUR FIGHTER",
+                                            "Fighters and their upgrades will be chosen here.",
+                                            UIScreensHandler::LevelSelection);
+    if (ctx.loading)
+        callButton(ctx.world, go, "Start", {0.0f, -180.0f}, {320.0f, 76.0f}, "FIGHT!", widgets::ButtonGreen, *ctx.loading,
+                   "LoadScene");
+    return go;
+}
+
+}  // namespace yb::content::menu

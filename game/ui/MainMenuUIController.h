@@ -1,0 +1,60 @@
+#pragma once
+// MainMenuUIController: the main menu screen. It routes the menu's buttons to the other screens
+// and scenes, shows the banner, offers a rewarded video for cash and opens the rate-us prompt.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace eng {
+class GameObject;
+}
+
+namespace yb {
+
+class UIScreensHandler;
+
+class MainMenuUIController : public eng::Component {
+public:
+    static constexpr int32_t VideoCash = 500;
+    static constexpr float RateUsDelaySeconds = 1.5f;
+    static constexpr float BannerDelaySeconds = 2.0f;
+
+    eng::Ref<eng::GameObject> watchAdPanel;
+    eng::Ref<UIScreensHandler> screens;  // the scene's switcher; looked up when empty
+    std::string Language;
+    int32_t change = 0;
+
+    // The main menu's buttons: "Play", "Exit", "Settings", "StoreInApp", "Store", "DailyTask",
+    // "DailyLogin", "Weapon", "WatchVideoOk", "WatchVideo", and the screens this game adds
+    // ("Achievements", "DailyBonus", "Guns"); anything else is ignored.
+    void ButtonClick(const std::string& act);
+    void Play();
+    void ExitPressed();
+    void ratePressed();
+    void moreGamesPressed();
+    void PrivacyPolicyPressed();
+    void settingPressed();
+    void InfosPressed();
+    void WatchVideo();
+    void OnFinished(int32_t type);
+    void showBanner();
+    void ShowRateUs();
+    void setLanguage() {}
+    void StartRecording() {}
+    void StopRecording() {}
+
+    void awake() override;
+    void onEnable() override;
+    void start() override;
+
+protected:
+    void registerCalls() override;
+
+private:
+    void go(int32_t screenId);
+    eng::Routine clickThenPause();
+};
+
+}  // namespace yb
