@@ -10,6 +10,7 @@
 
 #include "content/Scenes.h"
 #include "engine/services/PlayerPrefs.h"
+#include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
 #include "game/data/DataSettings.h"
 
@@ -82,6 +83,7 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
         world->setPrefs(eng::openSqlitePrefs(app.persistentDataPath / "prefs.db", world->log()));
     }
     world->resources().setTextRoot(findContentDir() / "resources");
+    yb::DesktopSettings::applyVolumes(*world);
 
     if (options.missionsUrl) yb::DataSettings::setMissionsUrl(*world, *options.missionsUrl);
     setClock(*world, options);

@@ -9,6 +9,9 @@ namespace eng {
 
 class AudioClip;
 
+// The mixer group a source plays into; each group has its own volume in the AudioSystem.
+enum class AudioGroup : uint8_t { Effects, Music, Count };
+
 enum class AudioRolloff : uint8_t {
     Logarithmic,  // full within minDistance, then minDistance / distance, held beyond maxDistance
     Linear,       // full within minDistance, falling to silence at maxDistance
@@ -28,6 +31,7 @@ public:
     float minDistance = 1.0f;   // metres
     float maxDistance = 500.0f;  // metres
     AudioRolloff rolloff = AudioRolloff::Logarithmic;
+    AudioGroup group = AudioGroup::Effects;
 
     void play();
     void playOneShot(const AudioClip* oneShot, float volumeScale = 1.0f);

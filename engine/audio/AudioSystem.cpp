@@ -46,6 +46,10 @@ RecordingAudioBackend* AudioSystem::recording() { return dynamic_cast<RecordingA
 
 void AudioSystem::setVolume(float v) { masterVolume_ = std::clamp(v, 0.0f, 1.0f); }
 void AudioSystem::setMuted(bool on) { muted_ = on; }
+void AudioSystem::setGroupVolume(AudioGroup g, float v) {
+    if (g == AudioGroup::Count) return;
+    groupVolumes_[static_cast<size_t>(g)] = std::clamp(v, 0.0f, 1.0f);
+}
 
 AudioListener* AudioSystem::listener() const {
     for (AudioListener* l : listeners_)
@@ -77,7 +81,7 @@ VoiceParams AudioSystem::paramsFor(const Voice& v, const AudioSource& s) const {
         if (d > 0.0f) p.pan = glm::dot(offset / d, l->transform().right()) * blend;
     }
     const bool silent = s.mute || muted_;
-    p.gain = silent ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f) * v.volumeScale * masterVolume_ * spatial;
+    p.gain = silent ? 0.0f : std::clamp(s.volume, 0.0f, 1.0f) * v.volumeScale * masterVolume_ * groupVolume(s.group) * spatial;
     return p;
 }
 

@@ -3,6 +3,7 @@
 // the voices that are sounding, the listener and the global volume, and the backend they go
 // to. Voices keep real time (a time scale of 0 does not stop a sound), and the system works
 // out by itself when a non-looping voice ends, so the headless run behaves like the desktop.
+#include <array>
 #include <deque>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 
@@ -49,6 +51,9 @@ public:
     void setVolume(float v);  // 0..1, over every voice
     bool muted() const { return muted_; }
     void setMuted(bool on);
+    // 0..1 over the voices of one mixer group (music, effects); applies to sounding voices too.
+    float groupVolume(AudioGroup g) const { return groupVolumes_[static_cast<size_t>(g)]; }
+    void setGroupVolume(AudioGroup g, float v);
     AudioListener* listener() const;
     int voiceCount() const;
 
@@ -93,6 +98,7 @@ private:
     std::vector<AudioListener*> listeners_;
     VoiceId nextVoice_ = 1;
     float masterVolume_ = 1.0f;
+    std::array<float, static_cast<size_t>(AudioGroup::Count)> groupVolumes_{1.0f, 1.0f};
     bool muted_ = false;
 };
 

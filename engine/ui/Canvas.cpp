@@ -17,6 +17,15 @@ CanvasViewport Canvas::viewportFor(CanvasScaleMode mode, int screenWidth, int sc
     return {(screen - used) * 0.5f, Vec2(s)};
 }
 
+Rect Canvas::rootRect(int screenWidth, int screenHeight) {
+    const Rect ref = referenceRect();
+    if (screenWidth <= 0 || screenHeight <= 0) return ref;
+    const float aspect = static_cast<float>(screenWidth) / static_cast<float>(screenHeight);
+    const float width = std::max(ReferenceWidth, ReferenceHeight * aspect);
+    const float height = std::max(ReferenceHeight, ReferenceWidth / aspect);
+    return {ref.center().x - width * 0.5f, ref.center().y - height * 0.5f, width, height};
+}
+
 CanvasViewport Canvas::viewport(int screenWidth, int screenHeight) const {
     return viewportFor(scaleMode, screenWidth, screenHeight);
 }

@@ -1,7 +1,9 @@
 #pragma once
-// Canvas: the root of a UI tree. Its rectangle is always the reference canvas of 1280x720 units;
-// the desktop renderer and the event system map it onto the window with the same viewport, so
-// what is drawn is what is hit. Root canvases draw in ascending sortingOrder (higher on top);
+// Canvas: the root of a UI tree. Its rectangle is the reference canvas of 1280x720 units, grown
+// along one axis to the screen's aspect ratio (the reference area stays centred), so that
+// full-size elements and edge anchors reach the window's edges at any aspect ratio. The desktop
+// renderer and the event system map it onto the window with the same viewport, so what is drawn
+// is what is hit. Root canvases draw in ascending sortingOrder (higher on top);
 // inside a canvas, elements draw in hierarchy order (later siblings on top of earlier ones).
 // EventSystem::canvasesInDrawOrder gives the order both the renderer and hit testing use.
 // A Canvas below another canvas is laid out like any element and draws with its root.
@@ -13,7 +15,7 @@ namespace eng {
 
 // How the reference canvas is fitted into a screen of another size.
 enum class CanvasScaleMode : uint8_t {
-    Fit,      // uniform scale, centred; bars where the aspect ratios differ
+    Fit,      // uniform scale, centred; the root rectangle grows to cover the bars
     Stretch,  // each axis scaled on its own, filling the screen
 };
 
@@ -30,6 +32,9 @@ public:
     static constexpr float ReferenceWidth = 1280.0f;   // canvas units
     static constexpr float ReferenceHeight = 720.0f;   // canvas units
     static Rect referenceRect() { return {0.0f, 0.0f, ReferenceWidth, ReferenceHeight}; }
+    // A root canvas's rectangle on a screen of that size: the reference rectangle grown to the
+    // screen's aspect ratio around its centre (the reference rectangle itself for a 16:9 screen).
+    static Rect rootRect(int screenWidth, int screenHeight);
 
     int sortingOrder = 0;
     CanvasScaleMode scaleMode = CanvasScaleMode::Fit;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 
 namespace eng {
 
@@ -18,8 +19,11 @@ const Canvas* rootCanvasOn(const GameObject& go) {
     return (c && c->isRootCanvas()) ? c : nullptr;
 }
 
-Frame referenceFrame() {
-    const Rect ref = Canvas::referenceRect();
+// The root's rectangle follows the screen the event system maps pointers on, so layout and
+// hit testing agree.
+Frame referenceFrame(const GameObject& go) {
+    const EventSystem& events = EventSystem::of(go.world());
+    const Rect ref = Canvas::rootRect(events.screenWidth(), events.screenHeight());
     return {ref.center(), Vec2(1.0f), {-ref.width * 0.5f, -ref.height * 0.5f, ref.width, ref.height}};
 }
 
@@ -45,9 +49,9 @@ Frame childFrame(const GameObject& go, const Frame& parent) {
 }
 
 Frame frameOf(const GameObject& go) {
-    if (rootCanvasOn(go)) return referenceFrame();
+    if (rootCanvasOn(go)) return referenceFrame(go);
     const Transform* p = go.transform().parent();
-    const Frame parent = p ? frameOf(p->gameObject()) : referenceFrame();
+    const Frame parent = p ? frameOf(p->gameObject()) : referenceFrame(go);
     return childFrame(go, parent);
 }
 
@@ -79,12 +83,12 @@ void RectTransform::stretchToFill() {
 
 Rect RectTransform::parentRect() const {
     const Transform* p = transform().parent();
-    if (!p) return referenceFrame().local;
+    if (!p) return referenceFrame(gameObject()).local;
     return frameOf(p->gameObject()).local;
 }
 
 Rect RectTransform::rect() const {
-    if (rootCanvasOn(gameObject())) return referenceFrame().local;
+    if (rootCanvasOn(gameObject())) return referenceFrame(gameObject()).local;
     const Rect parent = parentRect();
     const Vec2 size = parent.size() * (anchorMax - anchorMin) + sizeDelta;
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};

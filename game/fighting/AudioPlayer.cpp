@@ -114,6 +114,7 @@ void AudioPlayer::playSFXAtPosition(std::string_view name, const eng::Vec3& worl
 void AudioPlayer::playMusic(std::string_view name) {
     eng::GameObject* music = world().createObject(MusicObjectName);
     auto* player = music->addComponent<eng::AudioSource>();
+    player->group = eng::AudioGroup::Music;
     for (const AudioItem& item : AudioList) {
         if (item.name != name || item.clip.empty()) continue;
         player->clip = eng::AudioSystem::of(world()).clip(item.clip.front());

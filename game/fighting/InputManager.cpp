@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/core/DesktopSettings.h"
 #include "game/fighting/UIManager.h"
 
 namespace yb {
@@ -39,10 +40,48 @@ InputManager::Shared& InputManager::events() {
 
 void InputManager::start() {
     _UIManager = UIManager::find(world());
-    const bool phone = world().app().isMobile();
-    UseTouchScreenInput = phone;
-    UseKeyboardInput = !phone;
-    UseJoypadInput = !phone;
+    desktop_ = !world().app().isMobile();
+    UseTouchScreenInput = !desktop_;
+    UseKeyboardInput = desktop_;
+    UseJoypadInput = desktop_;
+    if (desktop_) readKeyBindings();
+}
+
+// The keys the player chose in the settings (the controls table's defaults otherwise).
+void InputManager::readKeyBindings() {
+    eng::World& w = world();
+    Left = DesktopSettings::key(w, FightAction::Left);
+    Right = DesktopSettings::key(w, FightAction::Right);
+    Up = DesktopSettings::key(w, FightAction::Up);
+    Down = DesktopSettings::key(w, FightAction::Down);
+    PunchKey = DesktopSettings::key(w, FightAction::Punch);
+    KickKey = DesktopSettings::key(w, FightAction::Kick);
+    DefendKey = DesktopSettings::key(w, FightAction::Block);
+    JumpKey = DesktopSettings::key(w, FightAction::Jump);
+    PowerPunchKey = DesktopSettings::key(w, FightAction::PowerPunch);
+}
+
+bool InputManager::keysOrPadPressed(const eng::Input& in) const {
+    for (eng::KeyCode k : {Left, Right, Up, Down, PunchKey, KickKey, DefendKey, JumpKey, PowerPunchKey, JoypadPunch,
+                           JoypadKick, JoypadDefend, JoypadJump, JoypadPowerPunch})
+        if (in.getKeyDown(k)) return true;
+    return in.getAxisRaw(padAxisX_) != 0.0f || in.getAxisRaw(padAxisY_) != 0.0f;
+}
+
+bool InputManager::anyMoveKeyHeld(const eng::Input& in) const {
+    return in.getKey(Left) || in.getKey(Right) || in.getKey(Up) || in.getKey(Down);
+}
+
+// A press with a walking key held stays keyboard play: the click was a button of the HUD.
+void InputManager::followDeviceInUse(const eng::Input& in) {
+    if (padAxisX_ < 0) padAxisX_ = in.axisId(PadAxisX);
+    if (padAxisY_ < 0) padAxisY_ = in.axisId(PadAxisY);
+    bool touch = UseTouchScreenInput;
+    if (keysOrPadPressed(in)) touch = false;
+    else if ((in.touchCount() > 0 || in.getMouseButtonDown(0)) && !anyMoveKeyHeld(in)) touch = true;
+    UseTouchScreenInput = touch;
+    UseKeyboardInput = !touch;
+    UseJoypadInput = !touch;
 }
 
 void InputManager::raiseMove(Shared& shared, eng::Vec2 direction) {
@@ -57,6 +96,7 @@ void InputManager::update() {
     if (!input_) input_ = &eng::Input::of(world());
     const eng::Input& in = *input_;
     Shared& sh = events();
+    if (desktop_) followDeviceInUse(in);
     if (UseKeyboardInput) keyboardInput(in, sh);
     if (UseJoypadInput) joypadInput(in, sh);
     EnableDisableTouchScrn(UseTouchScreenInput);

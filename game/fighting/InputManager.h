@@ -36,6 +36,8 @@ public:
     static Shared& shared(eng::World& world);
 
     // Chosen on the first frame from the platform: touch on a phone, keys and pad on a desktop.
+    // On a desktop they then follow the device in use: a mouse press or a finger in the fight
+    // brings up the on-screen controls, a fight key or the pad puts them away again.
     bool UseKeyboardInput = false;
     bool UseJoypadInput = false;
     bool UseTouchScreenInput = false;
@@ -74,6 +76,10 @@ public:
     void update() override;
 
 private:
+    void readKeyBindings();
+    void followDeviceInUse(const eng::Input& in);
+    bool keysOrPadPressed(const eng::Input& in) const;
+    bool anyMoveKeyHeld(const eng::Input& in) const;
     void keyboardInput(const eng::Input& in, Shared& shared);
     void joypadInput(const eng::Input& in, Shared& shared);
     void raiseMove(Shared& shared, eng::Vec2 direction);
@@ -86,6 +92,7 @@ private:
     // The pad axes by id, looked up again while the input layer lacks them.
     int padAxisX_ = -1;
     int padAxisY_ = -1;
+    bool desktop_ = false;
 };
 
 }  // namespace yb

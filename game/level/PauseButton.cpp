@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/GameSceneController.h"
@@ -29,9 +30,11 @@ void PauseButton::Pause() {
     ui->ShowMenuWithOutCLosing("Pause Screen");
 }
 
+void PauseButton::start() { pauseKey_ = DesktopSettings::key(world(), FightAction::Pause); }
+
 void PauseButton::update() {
     const auto& input = eng::Input::of(world());
-    if (!input.getKeyDown(eng::KeyCode::Escape) && !input.getKeyDown(eng::KeyCode::P) &&
+    if (!input.getKeyDown(eng::KeyCode::Escape) && !input.getKeyDown(pauseKey_) &&
         !input.getKeyDown(kPadStart))
         return;
     if (auto* pause = world().findObjectOfType<PauseUI>()) {

@@ -1,13 +1,16 @@
 #pragma once
-// PauseButton: the HUD's pause control. Its button (or the Escape / P key on a keyboard) opens
-// the "Pause Screen" over the fight; the same key closes it again.
+// PauseButton: the HUD's pause control. Its button (or Escape / the pause key, P unless the
+// player chose another, on a keyboard) opens the "Pause Screen" over the fight; the same key
+// closes it again.
 #include "engine/core/Component.h"
+#include "engine/input/KeyCode.h"
 
 namespace yb {
 
 class PauseButton : public eng::Component {
 public:
     void Pause();
+    void start() override;
     void update() override;
 
 protected:
@@ -15,6 +18,7 @@ protected:
 
 private:
     bool fightIsOn() const;
+    eng::KeyCode pauseKey_ = eng::KeyCode::P;
 };
 
 }  // namespace yb

@@ -12,8 +12,6 @@ namespace app {
 class UiScript;
 
 struct DesktopOptions {
-    int width = 1280;   // window pixels
-    int height = 720;
     bool autoplay = false;                  // the bot drives the input: keep the window's input out of its way
     std::optional<float> seconds;           // game seconds to run, then save the screenshot (if any) and exit
     std::optional<std::string> screenshot;  // PNG of the window after `seconds`

@@ -17,6 +17,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioBackend.h"
 #include "engine/input/Input.h"
+#include "game/core/DesktopSettings.h"
 
 namespace app {
 
@@ -39,6 +40,7 @@ double nowSeconds() {
 DesktopClient::DesktopClient(eng::World& world, const DesktopOptions& options) : world_(world), options_(options) {}
 
 DesktopClient::~DesktopClient() {
+    if (window_) rememberWindowSize();
     // The sound device closes while SDL is still up; the World goes on with a silent backend.
     if (soundInstalled_) eng::AudioSystem::of(world_).setBackend(std::make_unique<eng::RecordingAudioBackend>());
     ui_.reset();
@@ -48,8 +50,12 @@ DesktopClient::~DesktopClient() {
 
 bool DesktopClient::open(std::string& error) {
     const bool realTime = options_.fixedStep <= 0.0f;
-    window_ = GlWindow::open(world_.app().productName, options_.width, options_.height, realTime, error);
+    using Settings = yb::DesktopSettings;
+    const WindowSize remembered{Settings::windowWidth(world_), Settings::windowHeight(world_)};
+    window_ = GlWindow::open(world_.app().productName, remembered, Settings::fullScreen(world_), realTime, error);
     if (!window_) return false;
+    settingsSeen_ = Settings::revision(world_);
+    if (!window_->fullScreen()) windowed_ = window_->windowedSize();
     shapes_ = std::make_unique<ShapeRenderer>();
     if (!shapes_->init(error)) return false;
     ui_ = std::make_unique<UiPainter>();
@@ -83,6 +89,7 @@ int DesktopClient::run() {
     while (!closed_) {
         const double frameStart = nowSeconds();
         pumpEvents();
+        followSettings();
         float dt = options_.fixedStep > 0.0f ? options_.fixedStep
                                              : std::min(static_cast<float>(frameStart - last), kLongestRealFrame);
         last = frameStart;
@@ -121,19 +128,28 @@ void DesktopClient::pumpEvents() {
     while (SDL_PollEvent(&e)) {
         if (e.type == SDL_QUIT) closed_ = true;
         if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) windowResized();
-        if (e.type == SDL_KEYDOWN && !e.key.repeat && isFullScreenToggle(e.key.keysym)) toggleFullScreen();
+        if (e.type == SDL_KEYDOWN && !e.key.repeat && isFullScreenToggle(e.key.keysym))
+            yb::DesktopSettings::setFullScreen(world_, !window_->fullScreen());
         if (input) input->take(e);
     }
 }
 
-void DesktopClient::toggleFullScreen() {
-    SDL_Window* w = window_->sdl();
-    const bool full = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    SDL_SetWindowFullscreen(w, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+// The full-screen setting may change from a menu as well as from the keys.
+void DesktopClient::followSettings() {
+    const uint32_t revision = yb::DesktopSettings::revision(world_);
+    if (revision == settingsSeen_) return;
+    settingsSeen_ = revision;
+    window_->setFullScreen(yb::DesktopSettings::fullScreen(world_));
+    windowResized();
+}
+
+void DesktopClient::rememberWindowSize() {
+    if (windowed_.valid()) yb::DesktopSettings::setWindowSize(world_, windowed_.width, windowed_.height);
 }
 
 void DesktopClient::windowResized() {
     window_->refreshSize();
+    if (!window_->fullScreen()) windowed_ = window_->windowedSize();
     eng::Input::of(world_).setScreenSize(window_->width(), window_->height());
 }
 

@@ -7,6 +7,7 @@
 
 #include "Desktop.h"
 #include "FrameStats.h"
+#include "WindowPlacement.h"
 
 namespace app {
 
@@ -30,7 +31,8 @@ private:
     void openSound();
     void pumpEvents();
     void windowResized();
-    void toggleFullScreen();
+    void followSettings();
+    void rememberWindowSize();
     // The window's input, while the Input state still uses it (the bot may replace it).
     SdlInput* liveInput() const;
     void drawFrame(struct FrameReport* report = nullptr);
@@ -47,6 +49,8 @@ private:
     FrameStats drawStats_;  // drawing and swap alone
     bool closed_ = false;
     bool soundInstalled_ = false;
+    uint32_t settingsSeen_ = 0;  // DesktopSettings revision last applied
+    WindowSize windowed_;        // the window's size when last not full screen
 };
 
 }  // namespace app

@@ -8,7 +8,15 @@
 
 namespace app {
 
-std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, int width, int height, bool vsync,
+namespace {
+WindowSize usableScreen() {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
+    return {r.w, r.h};
+}
+}  // namespace
+
+std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, WindowSize remembered, bool fullScreen, bool vsync,
                                          std::string& error) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         error = std::string("cannot start SDL video: ") + SDL_GetError();
@@ -22,8 +30,11 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, int width, in
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     std::unique_ptr<GlWindow> w(new GlWindow());
-    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                  SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    const WindowSize size = initialWindowSize(remembered, usableScreen());
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                                  flags);
     if (!w->window_) {
         error = std::string("cannot open the window: ") + SDL_GetError();
         return nullptr;
@@ -34,6 +45,7 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, int width, in
         return nullptr;
     }
     SDL_GL_SetSwapInterval(vsync ? 1 : 0);
+    SDL_SetWindowMinimumSize(w->window_, kSmallestWindow.width, kSmallestWindow.height);
     w->refreshSize();
     return w;
 }
@@ -45,6 +57,20 @@ GlWindow::~GlWindow() {
 }
 
 void GlWindow::refreshSize() { SDL_GL_GetDrawableSize(window_, &width_, &height_); }
+
+bool GlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+
+void GlWindow::setFullScreen(bool on) {
+    if (fullScreen() == on) return;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    refreshSize();
+}
+
+WindowSize GlWindow::windowedSize() const {
+    WindowSize s;
+    SDL_GetWindowSize(window_, &s.width, &s.height);
+    return s;
+}
 
 void GlWindow::swap() { SDL_GL_SwapWindow(window_); }
 

@@ -6,14 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "WindowPlacement.h"
+
 struct SDL_Window;
 
 namespace app {
 
 class GlWindow {
 public:
-    // Opens the window; on failure returns null and says why in `error`.
-    static std::unique_ptr<GlWindow> open(const std::string& title, int width, int height, bool vsync,
+    // Opens the window at the remembered size fitted to the screen (or over the whole screen);
+    // on failure returns null and says why in `error`.
+    static std::unique_ptr<GlWindow> open(const std::string& title, WindowSize remembered, bool fullScreen, bool vsync,
                                           std::string& error);
     ~GlWindow();
     GlWindow(const GlWindow&) = delete;
@@ -24,6 +27,10 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     void refreshSize();
+    bool fullScreen() const;
+    void setFullScreen(bool on);
+    // The window's own size in screen units (not the drawable's pixels), when not full screen.
+    WindowSize windowedSize() const;
     void swap();
     // The back buffer as tightly packed RGB rows, top row first (for PNG files).
     std::vector<uint8_t> readPixels() const;
