@@ -36,7 +36,8 @@ std::vector<ClipDef> clipDefs() {
     return {
         {"punch_hit_1", 0.22f, hit(110.0f, 0.7f, 0.6f, 20.0f, 11)},
         {"punch_hit_2", 0.22f, hit(125.0f, 0.7f, 0.6f, 20.0f, 12)},
-        {"heavy_punch_hit", 0.35f, hit(80.0f, 0.9f, 0.7f, 12.0f, 13)},
+        // Deeper, longer and with more crack than a punch: the blow that knocks down.
+        {"heavy_punch_hit", 0.55f, hit(58.0f, 1.0f, 1.0f, 7.0f, 13)},
         {"kick_hit_1", 0.28f, hit(95.0f, 0.8f, 0.5f, 16.0f, 14)},
         {"kick_hit_2", 0.28f, hit(88.0f, 0.8f, 0.5f, 16.0f, 15)},
         {"ground_punch_hit", 0.3f, hit(70.0f, 0.9f, 0.4f, 14.0f, 16)},

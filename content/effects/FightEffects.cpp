@@ -1,5 +1,7 @@
 #include "content/effects/FightEffects.h"
 
+#include <cmath>
+
 #include "content/effects/EffectFade.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderShape.h"
@@ -10,12 +12,13 @@ namespace yb::content {
 namespace {
 
 constexpr float SparkLife = 0.25f;  // s
+constexpr float HeavySparkLife = 0.4f;  // s
 constexpr float FlashLife = 0.3f;   // s
 constexpr float DustLife = 0.6f;    // s
 // Effects of one kind on screen at once at the busiest: a wave's blows, blocks and falls
 // landing within one effect's life.
 constexpr size_t ReadyEffects = 8;
-const char* const EffectTemplates[] = {"HitEffect", "DefendEffect", "DustEffectLand", "DustEffectJump"};
+const char* const EffectTemplates[] = {"HitEffect", "HeavyHitEffect", "DefendEffect", "DustEffectLand", "DustEffectJump"};
 
 eng::RenderShape* shape(eng::GameObject& parent, const char* name, eng::PrimitiveShape kind, const eng::Vec3& size,
                         const eng::Vec4& color, const eng::Vec3& at, bool unlit) {
@@ -48,6 +51,25 @@ void buildHitEffect(eng::GameObject& root) {
     fade(root, SparkLife, 0.8f, 1.8f);
 }
 
+// A knock-down blow: a larger white-hot core, eight rays and a red shock ring that spreads.
+void buildHeavyHitEffect(eng::GameObject& root) {
+    const eng::Vec4 core{1.0f, 1.0f, 0.85f, 1.0f};
+    const eng::Vec4 ray{1.0f, 0.45f, 0.1f, 0.95f};
+    shape(root, "Core", eng::PrimitiveShape::Sphere, eng::Vec3(0.38f), core, eng::Vec3(0.0f), true);
+    constexpr int RayCount = 8;
+    for (int i = 0; i < RayCount; ++i) {
+        const float degrees = 360.0f * static_cast<float>(i) / RayCount;
+        const float radians = degrees * eng::math::Deg2Rad;
+        eng::RenderShape* r = shape(root, "Ray", eng::PrimitiveShape::Box, {0.42f, 0.07f, 0.07f}, ray,
+                                    {0.3f * std::cos(radians), 0.3f * std::sin(radians), 0.0f}, true);
+        r->localRotation = eng::math::euler(0.0f, 0.0f, degrees);
+    }
+    eng::RenderShape* ring = shape(root, "Ring", eng::PrimitiveShape::Cylinder, {0.75f, 0.02f, 0.75f},
+                                   {1.0f, 0.25f, 0.1f, 0.6f}, eng::Vec3(0.0f), true);
+    ring->localRotation = eng::math::euler(90.0f, 0.0f, 0.0f);
+    fade(root, HeavySparkLife, 0.9f, 2.4f);
+}
+
 // A pale blue disc in front of the guard.
 void buildDefendEffect(eng::GameObject& root) {
     eng::RenderShape* disc = shape(root, "Flash", eng::PrimitiveShape::Cylinder, {0.55f, 0.04f, 0.55f},
@@ -72,6 +94,7 @@ void registerFightEffects(eng::World& world) {
     auto& res = world.resources();
     // Made several times a second in a fight, so their objects are recycled.
     res.registerPooledTemplate("HitEffect", buildHitEffect);
+    res.registerPooledTemplate("HeavyHitEffect", buildHeavyHitEffect);
     res.registerPooledTemplate("DefendEffect", buildDefendEffect);
     res.registerPooledTemplate("DustEffectLand", [](eng::GameObject& root) { buildDust(root, 0.35f); });
     res.registerPooledTemplate("DustEffectJump", [](eng::GameObject& root) { buildDust(root, 0.2f); });

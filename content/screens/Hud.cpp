@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/fighting/DamageFlash.h"
 #include "game/fighting/HUDPlayerPortrait.h"
 #include "game/fighting/HealthBar.h"
 #include "game/fighting/INPUTACTION.h"
@@ -78,6 +79,14 @@ void buildPauseButton(eng::World& world, eng::GameObject* hud) {
     b->onClick.addCall(*pause, "Pause");
 }
 
+// Under the bars and the clock, over the arena.
+void buildDamageFlash(eng::World& world, eng::GameObject* hud) {
+    auto* r = fill(world, "DamageFlash", hud);
+    auto* img = image(*r, eng::Vec4(0.85f, 0.05f, 0.02f, 0.0f));
+    img->raycastTarget = false;
+    r->gameObject().addComponent<DamageFlash>()->image = img;
+}
+
 void buildPortrait(eng::World& world, eng::GameObject* hud) {
     auto* frame = rect(world, "Portrait", hud, TopLeft, {58, -58}, {92, 92});
     image(*frame, Shade, "Panel")->raycastTarget = false;
@@ -91,6 +100,7 @@ void buildPortrait(eng::World& world, eng::GameObject* hud) {
 void buildHud(eng::World& world, eng::GameObject& parent) {
     auto* hud = fill(world, "HUD", &parent);
     eng::GameObject* root = &hud->gameObject();
+    buildDamageFlash(world, root);
     buildPortrait(world, root);
     buildClock(world, root);
     buildPauseButton(world, root);

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/fighting/UIManager.h"
@@ -35,6 +36,22 @@ std::string briefing(eng::World& world) {
     const LevelFromInspector* level = table ? table->level(hub.SelectedMission, hub.SelectedLevel) : nullptr;
     return level && !level->lvlBriefings.empty() ? level->lvlBriefings : "Clear every wave before the clock runs out.";
 }
+
+// The controls with the keys the player chose: every action, and how things are picked up.
+std::string controlsLine(eng::World& world) {
+    auto key = [&](FightAction a) { return DesktopSettings::keyName(DesktopSettings::key(world, a)); };
+    const bool arrows = key(FightAction::Left) == "Left arrow" && key(FightAction::Right) == "Right arrow" &&
+                        key(FightAction::Up) == "Up arrow" && key(FightAction::Down) == "Down arrow";
+    const std::string walk = arrows ? std::string("Arrows") : key(FightAction::Left) + " " + key(FightAction::Right) +
+                                                                  " " + key(FightAction::Up) + " " + key(FightAction::Down);
+    return walk + " walk  -  " + key(FightAction::Punch) + " punch  -  " + key(FightAction::Kick) + " kick  -  " +
+           key(FightAction::PowerPunch) + " power punch  -  " + key(FightAction::Block) + " block (hold)  -  " +
+           key(FightAction::Jump) + " jump  -  " + key(FightAction::Pause) + " pause";
+}
+std::string pickUpLine(eng::World& world) {
+    return "Punch (" + DesktopSettings::keyName(DesktopSettings::key(world, FightAction::Punch)) +
+           ") beside a weapon picks it up  -  walk over a health pack to heal";
+}
 }  // namespace
 
 void buildLoadingScreen(eng::World& world, eng::GameObject& parent, UIManager& ui) {
@@ -53,8 +70,9 @@ void buildLoadingScreen(eng::World& world, eng::GameObject& parent, UIManager& u
     auto* fillRect = fill(world, "BarFill", &back->gameObject());
     auto* bar = root->addComponent<LoadingBar>();
     bar->bar = filledBar(*fillRect, BarFill, 0.0f);
-    label(*rect(world, "Hint", root, Centre, {0, -140}, {900, 30}), "Arrows move  -  Z punch  -  X kick  -  C block  -  Space jump",
-          20, eng::Vec4(0.7f, 0.74f, 0.8f, 1.0f));
+    const eng::Vec4 hintInk{0.7f, 0.74f, 0.8f, 1.0f};
+    label(*rect(world, "Hint", root, Centre, {0, -140}, {1200, 30}), controlsLine(world), 20, hintInk);
+    label(*rect(world, "PickUpHint", root, Centre, {0, -172}, {1200, 30}), pickUpLine(world), 20, hintInk);
 }
 
 void buildCounterPanel(eng::World& world, eng::GameObject& parent, UIManager& ui) {

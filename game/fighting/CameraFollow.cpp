@@ -1,7 +1,12 @@
 #include "game/fighting/CameraFollow.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 
 namespace yb {
 
@@ -21,6 +26,20 @@ void CameraFollow::start() {
     transform().setPosition({p.x, p.y - heightOffset, p.z + distanceToTarget});
 }
 
+// Half the picture's width at the target's depth, from the lens and the screen's shape.
+float CameraFollow::keepTargetInView(float x, const eng::Vec3& targetPosition, float cameraZ) {
+    if (!eye_) eye_ = getComponentInChildren<eng::Camera>();
+    const eng::Camera* eye = eye_.get();
+    if (!eye) return x;
+    const eng::Input& input = eng::Input::of(world());
+    if (input.screenHeight() <= 0) return x;
+    const float aspect = static_cast<float>(input.screenWidth()) / static_cast<float>(input.screenHeight());
+    const float depth = std::abs(cameraZ - targetPosition.z);
+    const float halfWidth = std::tan(eye->fieldOfView * 0.5f * eng::math::Deg2Rad) * depth * aspect;
+    const float room = std::max(0.0f, halfWidth - ViewEdgeMargin);
+    return eng::math::clamp(x, targetPosition.x - room, targetPosition.x + room);
+}
+
 void CameraFollow::update() {
     eng::GameObject* t = target.get();
     if (!t) return;
@@ -38,6 +57,8 @@ void CameraFollow::update() {
         x = eng::math::clamp(x, gate->transform().position().x + AreaColliderViewOffset, MinLeft);
     else
         x = eng::math::clamp(x, MaxRight, MinLeft);
+
+    x = keepTargetInView(x, p, z);
 
     transform().setPosition(eng::Vec3(x, y, z) + AdditionalOffset);
     transform().setRotation(viewRotation());

@@ -1,11 +1,16 @@
 #pragma once
 // CameraFollow: the fight camera rig. It follows the player along x and y (and z when asked),
-// and while a wave runs it stops at that wave's gate so the player cannot walk past it.
+// and while a wave runs it stops at that wave's gate so the player cannot walk past it. Whatever
+// the limits say, the player stays in the picture: never nearer than `ViewEdgeMargin` to its
+// left or right edge, at any window shape.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Math.h"
 
-namespace eng { class BoxCollider; }
+namespace eng {
+class BoxCollider;
+class Camera;
+}  // namespace eng
 
 namespace yb {
 
@@ -27,6 +32,7 @@ public:
     bool UseWaveAreaCollider = false;
     eng::Ref<eng::BoxCollider> CurrentAreaCollider;
     float AreaColliderViewOffset = 0.0f;
+    float ViewEdgeMargin = 1.2f;  // m between the target and the picture's side edges
 
     void SetPlayerAsTarget();
 
@@ -35,6 +41,9 @@ public:
 
 private:
     eng::Quat viewRotation() const;
+    float keepTargetInView(float x, const eng::Vec3& targetPosition, float cameraZ);
+
+    eng::Ref<eng::Camera> eye_;  // the rig's lens, for the width of the picture
 };
 
 }  // namespace yb

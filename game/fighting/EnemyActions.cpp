@@ -300,8 +300,8 @@ void EnemyActions::Hit(const DamageObject& d) {
     const eng::Vec3 own = transform().position();
     GlobalAudioPlayer::PlaySFXAtPosition(world(), d.hitSFX, own);
     const float effectY = (inflictor ? inflictor->transform().position().y : own.y) + d.collHeight;
-    ShowHitEffectAtPosition({own.x, effectY, own.z});
-    CamShake::ShakeMainCamera(world(), HitShake);
+    ShowHitEffectAtPosition({own.x, effectY, own.z}, d.knockDown ? HeavyHitEffectName : HitEffectName);
+    CamShake::ShakeMainCamera(world(), d.knockDown ? HeavyHitShake : HitShake);
     if (d.slowMotionEffect) CamSlowMotionDelay::StartOnMainCamera(world(), HitSlowMotionSeconds);
 
     if (auto* health = getComponent<HealthSystem>()) {
@@ -335,9 +335,11 @@ void EnemyActions::Hit(const DamageObject& d) {
     invoke("Ready", hitRecoveryTime);
 }
 
-void EnemyActions::ShowHitEffectAtPosition(const eng::Vec3& position) {
-    if (!world().resources().hasTemplate("HitEffect")) return;
-    world().resources().instantiate("HitEffect", position);
+void EnemyActions::ShowHitEffectAtPosition(const eng::Vec3& position, const char* effect) {
+    auto& resources = world().resources();
+    if (!resources.hasTemplate(effect)) effect = HitEffectName;
+    if (!resources.hasTemplate(effect)) return;
+    resources.instantiate(effect, position);
 }
 
 eng::Routine EnemyActions::KnockDownSequence(eng::Ref<eng::GameObject> inflictor) {

@@ -41,6 +41,10 @@ public:
         "the 'Resources' folder.";
     static constexpr int MaxNameDraws = 100;
     static constexpr float HitShake = 0.1f;
+    // A knock-down blow (the power punch, a combo's last punch) lands harder on screen too.
+    static constexpr float HeavyHitShake = 0.28f;
+    static constexpr const char* HitEffectName = "HitEffect";
+    static constexpr const char* HeavyHitEffectName = "HeavyHitEffect";
     static constexpr float LandingShake = 0.3f;
     static constexpr float HitSlowMotionSeconds = 0.2f;
     static constexpr float DeathFlickerDelay = 2.0f;  // s the body lies before it blinks away
@@ -128,7 +132,8 @@ public:
     bool WallSpotted();
     bool PitfallSpotted();
     void SetVelocity(const eng::Vec3& velocity);
-    void ShowHitEffectAtPosition(const eng::Vec3& position);
+    // The named effect, else the plain hit effect when the scene lacks it.
+    void ShowHitEffectAtPosition(const eng::Vec3& position, const char* effect = HitEffectName);
     void SetRandomValues();
     std::string GetRandomName();
     void GetName();

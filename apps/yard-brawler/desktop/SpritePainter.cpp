@@ -205,6 +205,27 @@ SpritePicture fist() {
     return p;
 }
 
+// A hand whose index finger points to the right: "walk on".
+SpritePicture hand() {
+    SpritePicture p = icon();
+    const Vec4 skin = hex(0xffffff), edge = hex(0x26221f);
+    auto palm = C::roundedBox({44, 70}, {24, 26}, 12);
+    auto index = C::segment({52, 50}, {118, 50}, 9);
+    auto thumb = C::segment({38, 52}, {60, 34}, 8);
+    C::Shape fingers = C::segment({60, 66}, {74, 66}, 8);
+    fingers = C::unite(fingers, C::segment({60, 82}, {72, 82}, 8));
+    fingers = C::unite(fingers, C::segment({58, 96}, {68, 96}, 7));
+    auto cuff = C::roundedBox({14, 72}, {8, 24}, 3);
+    auto shape = C::unite(C::unite(palm, index), C::unite(C::unite(thumb, fingers), cuff));
+    p.canvas.fill(shape, edge);
+    p.canvas.fill(C::unite(C::unite(C::roundedBox({44, 70}, {20, 22}, 10), C::segment({52, 50}, {118, 50}, 5)),
+                           C::unite(C::segment({38, 52}, {60, 34}, 4), C::segment({60, 66}, {74, 66}, 4))),
+                  skin);
+    p.canvas.fill(C::unite(C::segment({60, 82}, {72, 82}, 4), C::segment({58, 96}, {68, 96}, 3)), skin);
+    p.canvas.fill(C::roundedBox({14, 72}, {5, 21}, 2), hex(0xffc629));
+    return p;
+}
+
 SpritePicture boot() {
     SpritePicture p = icon();
     auto shape = C::unite(C::roundedBox({50, 52}, {18, 36}, 6), C::roundedBox({70, 92}, {42, 16}, 10));
@@ -332,6 +353,7 @@ SpritePicture SpritePainter::paint(const std::string& spriteName) {
     if (hasWord(w, {"spin", "wheel"})) return wheel();
     if (hasWord(w, {"portrait", "face", "avatar", "hero", "fighter", "character", "player", "enemy", "boss", "thug"}))
         return portrait(spriteName);
+    if (hasWord(w, {"pointer", "finger"})) return hand();
     if (hasWord(w, {"gift", "chest", "reward", "bonus", "prize", "present"})) return gift();
     if (hasWord(w, {"bar", "fill", "slider", "track", "progress", "loading", "meter"})) return bar();
     if (hasWord(w, {"armor", "armour", "shield", "block", "defend", "defence", "defense", "guard"})) return shield();

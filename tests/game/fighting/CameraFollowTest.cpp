@@ -1,5 +1,7 @@
 // The fight camera rig: following, depth, and the gate limit.
+#include "engine/input/Input.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera.h"
 #include "game/fighting/CameraFollow.h"
 #include "support/TestWorld.h"
 
@@ -55,6 +57,32 @@ TEST_F(CameraFollowRig, TheCurrentGateStopsTheCamera) {
     rig->CurrentAreaCollider = nullptr;  // no gate: the arena's own limits
     seconds(4.0f);
     EXPECT_NEAR(rig->transform().position().x, -20.5f, 0.05f);
+}
+
+TEST_F(CameraFollowRig, ThePlayerStaysInThePictureBeyondTheLimitsAtAnyWindowShape) {
+    eng::GameObject* eye = world().createObject("Main Camera", &rig->gameObject());
+    auto* lens = eye->addComponent<eng::Camera>();
+    lens->fieldOfView = 55.0f;
+    rig->distanceToTarget = 6.5f;
+    rig->MinLeft = 2.0f;   // the start of the yard
+    rig->MaxRight = -2.0f;
+    eng::GameObject* gate = make("Gate");
+    gate->transform().setPosition({-3.0f, 1.0f, 0.0f});
+    rig->CurrentAreaCollider = gate->addComponent<eng::BoxCollider>();
+    rig->UseWaveAreaCollider = true;
+    rig->AreaColliderViewOffset = 5.5f;
+    const struct { int width, height; } screens[] = {{1280, 720}, {800, 600}, {1080, 1080}};
+    for (const auto& screen : screens) {
+        eng::Input::of(world()).setScreenSize(screen.width, screen.height);
+        const float aspect = static_cast<float>(screen.width) / static_cast<float>(screen.height);
+        for (float x : {8.0f, -4.0f}) {  // against the start wall, and at the gate
+            player->transform().setPosition({x, 0.0f, 0.0f});
+            seconds(4.0f);
+            const float onScreen = lens->worldToViewportPoint(player->transform().position(), aspect).x;
+            EXPECT_GT(onScreen, 0.05f) << screen.width << "x" << screen.height << " at x " << x;
+            EXPECT_LT(onScreen, 0.95f) << screen.width << "x" << screen.height << " at x " << x;
+        }
+    }
 }
 
 TEST_F(CameraFollowRig, ViewRotationIsTheQuaternionOfItsData) {

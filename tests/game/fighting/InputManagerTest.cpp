@@ -3,6 +3,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "game/core/DesktopSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
@@ -149,6 +150,58 @@ TEST_F(InputManagerTest, StickAndKeysShareTheDirection) {
     script().setStick({0.6f, 0.0f});
     frames(2);
     EXPECT_EQ(lastMove(), Vec2(1.0f, 0.0f));  // normalised
+}
+
+// The mouse is a finger: a press brings the on-screen controls up, a fight key or the pad puts
+// them away, and that key's own press still counts.
+TEST_F(InputManagerTest, OnADesktopTheControlsFollowTheDeviceInUse) {
+    build();
+    frames(1);
+    script().pointerTo({300.0f, 300.0f});
+    script().mouseDown();
+    frames(1);
+    script().mouseUp();
+    frames(1);
+    EXPECT_TRUE(manager_->UseTouchScreenInput);
+    EXPECT_FALSE(manager_->UseKeyboardInput);
+    EXPECT_TRUE(ui_->isShown("TouchScreenControls"));
+
+    script().tap(KeyCode::Z);
+    frames(2);
+    EXPECT_FALSE(ui_->isShown("TouchScreenControls"));
+    EXPECT_TRUE(manager_->UseKeyboardInput);
+    EXPECT_EQ(actionsOf(INPUTACTION::PUNCH), 1);
+
+    script().mouseDown();
+    frames(1);
+    script().mouseUp();
+    script().setStick({0.0f, 0.8f});
+    frames(2);
+    EXPECT_FALSE(ui_->isShown("TouchScreenControls")) << "the pad takes over again";
+
+    // A click with a walking key held is keyboard play clicking the HUD.
+    script().setStick({0.0f, 0.0f});
+    script().press(KeyCode::LeftArrow);
+    frames(1);
+    script().mouseDown();
+    frames(2);
+    EXPECT_FALSE(ui_->isShown("TouchScreenControls"));
+    EXPECT_EQ(lastMove(), Vec2(-1.0f, 0.0f));
+}
+
+TEST_F(InputManagerTest, ReboundKeysDriveTheFightAndTheOldOnesNoLonger) {
+    ASSERT_TRUE(yb::DesktopSettings::setKey(world(), yb::FightAction::Punch, KeyCode::J));
+    ASSERT_TRUE(yb::DesktopSettings::setKey(world(), yb::FightAction::Left, KeyCode::A));
+    build();
+    frames(1);
+    script().tap(KeyCode::Z);
+    frames(2);
+    EXPECT_EQ(actionsOf(INPUTACTION::PUNCH), 0);
+    script().tap(KeyCode::J);
+    script().press(KeyCode::A);
+    frames(2);
+    EXPECT_EQ(actionsOf(INPUTACTION::PUNCH), 1);
+    EXPECT_EQ(lastMove(), Vec2(-1.0f, 0.0f));
 }
 
 // ---- On-screen controls ---------------------------------------------------------------------------
