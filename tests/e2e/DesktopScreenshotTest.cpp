@@ -22,6 +22,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/Log.h"
+#include "engine/services/PlayerPrefs.h"
+
 extern char** environ;
 
 namespace {
@@ -74,11 +77,11 @@ std::string readFile(const fs::path& p) {
 // An X server of our own on a free display; it reports its number once it accepts clients.
 class VirtualDisplay {
 public:
-    bool start(const fs::path& xvfb) {
+    bool start(const fs::path& xvfb, const std::string& screen = "1280x720x24") {
         int fds[2];
         if (pipe(fds) != 0) return false;
         const std::string fd = std::to_string(fds[1]);
-        std::vector<std::string> args = {xvfb.string(), "-displayfd", fd, "-screen", "0", "1280x720x24", "-nolisten", "tcp"};
+        std::vector<std::string> args = {xvfb.string(), "-displayfd", fd, "-screen", "0", screen, "-nolisten", "tcp"};
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
@@ -227,10 +230,12 @@ protected:
     }
 
     // The client's picture after `seconds` of game time, in a fresh data folder.
-    static Shot shoot(const std::string& name, float seconds, const std::vector<std::string>& extra) {
+    static Shot shoot(const std::string& name, float seconds, const std::vector<std::string>& extra,
+                      const VirtualDisplay* display = nullptr) {
+        if (!display) display = display_;
         Shot shot;
         const fs::path png = work_ / (name + ".png");
-        const fs::path data = work_ / (name + "-data");
+        const fs::path data = dataDirOf(name);
         std::vector<std::string> args = {program_.string(), "--screenshot", png.string(), "--seconds", std::to_string(seconds),
                                          "--data-dir", data.string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -239,7 +244,7 @@ protected:
                                    // Sanitizer builds: the system's GL driver and D-Bus keep buffers past
                                    // the program's end, so the windowed run skips the leak check; the
                                    // headless runs and unit tests keep it for our own code.
-                                   {"DISPLAY=" + display_->name(), "SDL_AUDIODRIVER=dummy",
+                                   {"DISPLAY=" + display->name(), "SDL_AUDIODRIVER=dummy",
                                     "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1"},
                                    log);
         shot.output = readFile(log);
@@ -266,6 +271,8 @@ protected:
         }
         return std::nullopt;
     }
+
+    static fs::path dataDirOf(const std::string& name) { return work_ / (name + "-data"); }
 
     static bool windowless(const Shot& s) { return s.output.find("has no window") != std::string::npos; }
 
@@ -349,6 +356,75 @@ TEST_F(DesktopScreenshot, LevelCompleteShownAtTheEnd) {
         shown |= shareLike(s.picture, boxOf(text["box"], s.picture), text["color"]) > 0.01;
     }
     EXPECT_TRUE(shown) << "\"Level Complete\" is not on the screen";
+}
+
+// Share of the picture's rows at the top and bottom (and columns at the sides) that are as dark
+// as the loading screen's cover: the arena's sky and floor are far brighter.
+double darkEdgeShare(const Picture& p) {
+    constexpr int Band = 6;  // pixels along each edge
+    long dark = 0, all = 0;
+    auto look = [&](int x, int y) {
+        const uint8_t* px = p.at(x, y);
+        dark += (px[0] + px[1] + px[2]) < 3 * 40;
+        ++all;
+    };
+    for (int y = 0; y < Band; ++y)
+        for (int x = 0; x < p.width; x += 3) {
+            look(x, y);
+            look(x, p.height - 1 - y);
+        }
+    for (int x = 0; x < Band; ++x)
+        for (int y = 0; y < p.height; y += 3) {
+            look(x, y);
+            look(p.width - 1 - x, y);
+        }
+    return all ? static_cast<double>(dark) / static_cast<double>(all) : 0.0;
+}
+
+// A data folder whose store already holds these desktop settings.
+void storeSettings(const fs::path& dataDir, std::initializer_list<std::pair<const char*, int>> values) {
+    fs::create_directories(dataDir);
+    eng::Log log;
+    auto prefs = eng::openSqlitePrefs(dataDir / "prefs.db", log);
+    for (const auto& [key, value] : values) prefs->setInt(key, value);
+}
+
+int storedInt(const fs::path& dataDir, const char* key) {
+    eng::Log log;
+    return eng::openSqlitePrefs(dataDir / "prefs.db", log)->getInt(key, -1);
+}
+
+// The window on screens of other sizes: it fits the screen, keeps the size the player left it
+// at, opens full screen when that was chosen, and the loading screen's cover fills it edge to
+// edge whatever its shape.
+TEST_F(DesktopScreenshot, TheWindowFitsTheScreenAndTheCoverFillsItAtAnyShape) {
+    auto xvfb = findOnPath("Xvfb");
+    ASSERT_TRUE(xvfb);
+    const std::vector<std::string> fight = {"--mission", "1", "--level", "1"};
+    struct Case {
+        const char* name;
+        const char* screen;
+        std::initializer_list<std::pair<const char*, int>> stored;
+        int width, height;  // of the picture
+    };
+    const Case cases[] = {
+        {"small-screen", "800x600x24", {}, 800, 450},                                           // the default, scaled down
+        {"square-window", "800x600x24", {{"WindowWidth", 800}, {"WindowHeight", 600}}, 800, 600},  // remembered
+        {"too-large", "1280x720x24", {{"WindowWidth", 3000}, {"WindowHeight", 2000}}, 1280, 720},  // cut to the screen
+        {"full-hd", "1920x1080x24", {{"FullScreen", 1}}, 1920, 1080},
+    };
+    for (const Case& c : cases) {
+        VirtualDisplay display;
+        ASSERT_TRUE(display.start(*xvfb, c.screen)) << c.name;
+        storeSettings(dataDirOf(c.name), c.stored);
+        Shot s = shoot(c.name, 0.5f, fight, &display);
+        if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
+        ASSERT_EQ(s.exitCode, 0) << c.name << ": " << s.output;
+        EXPECT_EQ(s.picture.width, c.width) << c.name;
+        EXPECT_EQ(s.picture.height, c.height) << c.name;
+        EXPECT_GT(darkEdgeShare(s.picture), 0.97) << c.name << ": the arena shows beside the loading screen's cover";
+        if (c.stored.size() == 0) EXPECT_EQ(storedInt(dataDirOf(c.name), "WindowWidth"), c.width) << "not remembered";
+    }
 }
 
 }  // namespace
