@@ -423,7 +423,9 @@ TEST_F(DesktopScreenshot, TheWindowFitsTheScreenAndTheCoverFillsItAtAnyShape) {
         EXPECT_EQ(s.picture.width, c.width) << c.name;
         EXPECT_EQ(s.picture.height, c.height) << c.name;
         EXPECT_GT(darkEdgeShare(s.picture), 0.97) << c.name << ": the arena shows beside the loading screen's cover";
-        if (c.stored.size() == 0) EXPECT_EQ(storedInt(dataDirOf(c.name), "WindowWidth"), c.width) << "not remembered";
+        if (c.stored.size() == 0) {
+            EXPECT_EQ(storedInt(dataDirOf(c.name), "WindowWidth"), c.width) << "not remembered";
+        }
     }
 }
 
