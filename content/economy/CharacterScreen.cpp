@@ -103,23 +103,25 @@ ZrCharacterSelectionUI& buildCharacterScreen(eng::World& world, eng::GameObject&
     actionButton(world, "Right", obj(panel), {0.5f, 1.0f}, {220, -44}, {56, 56}, ">", ButtonGrey, *screen, "RightClicked");
     for (int i = 0; i < 2; ++i) screen->upgradeItemsArray.push_back(statRow(world, obj(panel), *screen, i));
 
-    auto* upgrade = button(world, "Upgrade", obj(panel), {0.5f, 0.0f}, {-125, 110}, {230, 60}, "UPGRADE", ButtonGreen);
+    auto* upgrade = button(world, "Upgrade", obj(panel), {0.5f, 0.0f}, {-125, 150}, {230, 60}, "UPGRADE", ButtonGreen);
     upgrade->onClick.addCall(*screen, "Upgrade");
     screen->upgradeBtn = &upgrade->gameObject();
-    screen->upgradeCost = label(*rect(world, "Cost", &upgrade->gameObject(), {0.5f, 0.0f}, {0, -16}, {230, 26}), "", 20, Gold);
-    auto* buy = button(world, "Buy", obj(panel), {0.5f, 0.0f}, {-125, 110}, {230, 60}, "BUY", ButtonGreen);
+    screen->upgradeCost = label(*rect(world, "Cost", &upgrade->gameObject(), {0.5f, 0.0f}, {0, -18}, {230, 26}), "", 22, Gold);
+    auto* buy = button(world, "Buy", obj(panel), {0.5f, 0.0f}, {-125, 150}, {230, 60}, "BUY", ButtonGreen);
     buy->onClick.addCall(*screen, "CharacterBuyClicked");
     screen->purchaseBtn = &buy->gameObject();
-    screen->purchaseCost = label(*rect(world, "Cost", &buy->gameObject(), {0.5f, 0.0f}, {0, -16}, {230, 26}), "", 20, Gold);
-    auto* next = actionButton(world, "Next", obj(panel), {0.5f, 0.0f}, {125, 110}, {230, 60}, "FIGHT", ButtonRed, *screen, "NextClicked");
+    screen->purchaseCost = label(*rect(world, "Cost", &buy->gameObject(), {0.5f, 0.0f}, {0, -18}, {230, 26}), "", 22, Gold);
+    auto* next = actionButton(world, "Next", obj(panel), {0.5f, 0.0f}, {125, 150}, {230, 60}, "FIGHT", ButtonRed, *screen, "NextClicked");
     screen->nextBtn = &next->gameObject();
 
     // Portraits to jump straight to a character.
     if (ZRCharacterManager* catalogue = screen->characterManager.get())
         for (const CharacterModel& c : catalogue->characterModels) {
-            auto* b = button(world, "Pick" + c.name, obj(panel), {0.5f, 0.0f}, {-170.0f + 120.0f * static_cast<float>(c.id), 36},
-                             {100, 44}, c.name, ButtonGrey);
-            b->onClick.addCall(*screen, "CharacterClicked", eng::CallArg(c.id));
+            auto* r = rect(world, "Pick" + c.name, obj(panel), {0.5f, 0.0f}, {-160.0f + 160.0f * static_cast<float>(c.id), 50},
+                           {150, 48});
+            image(*r, ButtonGrey, "Button");
+            r->gameObject().addComponent<eng::Button>()->onClick.addCall(*screen, "CharacterClicked", eng::CallArg(c.id));
+            label(*fill(world, "Caption", obj(r)), c.name, 22);
         }
     return *screen;
 }
