@@ -15,13 +15,13 @@ eng::GameObject* buildLevelScreen(MenuContext& ctx);             // 2
 eng::GameObject* buildSettingsScreen(MenuContext& ctx);          // 3
 eng::GameObject* buildExitScreen(MenuContext& ctx);              // 4
 eng::GameObject* buildLoadingScreen(MenuContext& ctx);           // 5
-eng::GameObject* buildStorePlaceholder(MenuContext& ctx);        // 6
+eng::GameObject* buildStoreSlot(MenuContext& ctx);               // 6
 eng::GameObject* buildAchievementsPlaceholder(MenuContext& ctx); // 7
-eng::GameObject* buildCharacterPlaceholder(MenuContext& ctx);    // 8
+eng::GameObject* buildCharacterSlot(MenuContext& ctx);           // 8
 eng::GameObject* buildDailyLoginPlaceholder(MenuContext& ctx);   // 9
 eng::GameObject* buildDailyTasksPlaceholder(MenuContext& ctx);   // 10
 eng::GameObject* buildDailyBonusPlaceholder(MenuContext& ctx);   // 12
-eng::GameObject* buildWeaponsPlaceholder(MenuContext& ctx);      // 13
+eng::GameObject* buildWeaponsSlot(MenuContext& ctx);             // 13
 
 // Slot i holds the builder of screen i, or null for a slot without a screen.
 const std::array<ScreenBuilder, UIScreensHandler::ScreenCount>& screenBuilders();

@@ -11,14 +11,14 @@ const std::array<ScreenBuilder, UIScreensHandler::ScreenCount>& screenBuilders()
         buildSettingsScreen,           // 3 settings
         buildExitScreen,               // 4 exit confirmation
         buildLoadingScreen,            // 5 gameplay loading
-        buildStorePlaceholder,         // 6 store
+        buildStoreSlot,                // 6 store
         buildAchievementsPlaceholder,  // 7 achievements
-        buildCharacterPlaceholder,     // 8 character selection
+        buildCharacterSlot,            // 8 character selection
         buildDailyLoginPlaceholder,    // 9 daily login spin
         buildDailyTasksPlaceholder,    // 10 daily tasks
         nullptr,                       // 11 no screen
         buildDailyBonusPlaceholder,    // 12 daily bonus calendar
-        buildWeaponsPlaceholder,       // 13 weapons
+        buildWeaponsSlot,              // 13 weapons
     };
     return slots;
 }

@@ -7,10 +7,6 @@
 
 namespace yb::content::menu {
 
-eng::GameObject* buildStorePlaceholder(MenuContext& ctx) {
-    return placeholderScreen(ctx, "Store", "STORE", "Medi-packs, missiles, air strikes and armour will be sold here.");
-}
-
 eng::GameObject* buildAchievementsPlaceholder(MenuContext& ctx) {
     return placeholderScreen(ctx, "Achievements", "ACHIEVEMENTS", "Your achievements and their rewards will be listed here.");
 }
@@ -25,21 +21,6 @@ eng::GameObject* buildDailyTasksPlaceholder(MenuContext& ctx) {
 
 eng::GameObject* buildDailyBonusPlaceholder(MenuContext& ctx) {
     return placeholderScreen(ctx, "DailyBonus", "DAILY BONUS", "The bonus calendar of the week will be collected here.");
-}
-
-eng::GameObject* buildWeaponsPlaceholder(MenuContext& ctx) {
-    return placeholderScreen(ctx, "Weapons", "WEAPONS", "Guns and their upgrades will be bought here.");
-}
-
-// Until the characters are chosen here, the fight starts with the current fighter.
-eng::GameObject* buildCharacterPlaceholder(MenuContext& ctx) {
-    eng::GameObject* go = placeholderScreen(ctx, "CharacterSelection", "CHOOSE YOUR FIGHTER",
-                                            "Fighters and their upgrades will be chosen here.",
-                                            UIScreensHandler::LevelSelection);
-    if (ctx.loading)
-        callButton(ctx.world, go, "Start", {0.0f, -180.0f}, {320.0f, 76.0f}, "FIGHT!", widgets::ButtonGreen, *ctx.loading,
-                   "LoadScene");
-    return go;
 }
 
 }  // namespace yb::content::menu
