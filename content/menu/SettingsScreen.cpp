@@ -37,6 +37,7 @@ eng::GameObject* buildSettingsScreen(MenuContext& ctx) {
     s->onValueChanged.addCall(*ui, "sensitivityChanged");
     ui->sensitivitySlider = s;
     actionButton(w, go, {-470.0f, -260.0f}, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *ui, "SettingBtnsClicked", "Back");
+    buildDesktopSettingsPanel(w, *go);
     return go;
 }
 
