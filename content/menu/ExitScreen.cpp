@@ -34,7 +34,7 @@ eng::GameObject* buildExitScreen(MenuContext& ctx) {
         actionButton(w, h, {(static_cast<float>(i) - 1.0f) * 270.0f, -20.0f}, {250.0f, 56.0f}, games[i][1], CardDark, *ui,
                      "ExitClicked", games[i][0]);
     ui->hotGames = hot;
-    actionButton(w, go, {470.0f, -260.0f}, {220.0f, 56.0f}, "RATE US", ButtonBlue, *ui, "ExitClicked", "RateUs");
+    actionButton(w, go, {0.0f, -110.0f}, {220.0f, 56.0f}, "RATE US", ButtonBlue, *ui, "ExitClicked", "RateUs");
     return go;
 }
 

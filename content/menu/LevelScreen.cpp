@@ -36,7 +36,7 @@ void stageButton(eng::World& w, eng::GameObject* map, LevelSelectionUI& screen, 
     eng::Text* number = text(w, "Number", &r->gameObject(), {0.0f, 0.0f}, StageSize, std::to_string(stage), 24);
     number->fontStyle = eng::FontStyle::Bold;
     item->lvlNumbtxt = number;
-    item->lockImage = &picture(w, "Lock", &r->gameObject(), {0.0f, 0.0f}, {30.0f, 30.0f}, "Padlock", Muted)->gameObject();
+    item->lockImage = &picture(w, "Lock", &r->gameObject(), {0.0f, 0.0f}, {30.0f, 30.0f}, "Lock", Muted)->gameObject();
 }
 
 void missionMap(eng::World& w, eng::GameObject* parent, LevelSelectionUI& screen, int mission) {

@@ -21,7 +21,7 @@ eng::RectTransform* box(eng::World& world, std::string_view name, eng::GameObjec
 
 eng::GameObject* screen(MenuContext& ctx, std::string_view name, std::string_view title) {
     eng::RectTransform* root = widgets::fill(ctx.world, name, ctx.screens);
-    widgets::image(*root, Backdrop, "Backdrop")->raycastTarget = true;  // clicks stop at the screen on top
+    widgets::image(*root, Backdrop, "Solid")->raycastTarget = true;  // clicks stop at the screen on top
     eng::GameObject* go = &root->gameObject();
     if (!title.empty()) {
         auto* t = widgets::rect(ctx.world, "Title", go, {0.5f, 1.0f}, {0.0f, -TopBarHeight - TitleTop}, {900.0f, 64.0f});

@@ -36,7 +36,7 @@ eng::GameObject* buildMissionScreen(MenuContext& ctx) {
 
         eng::RectTransform* cover = widgets::fill(w, "LockCover", c);
         widgets::image(*cover, eng::Vec4(0.02f, 0.03f, 0.05f, 0.78f), "Cover")->raycastTarget = false;
-        picture(w, "Lock", &cover->gameObject(), {0.0f, 0.0f}, {110.0f, 110.0f}, "Padlock");
+        picture(w, "Lock", &cover->gameObject(), {0.0f, 0.0f}, {110.0f, 110.0f}, "Lock");
         text(w, "Locked", &cover->gameObject(), {0.0f, -90.0f}, {300.0f, 36.0f}, "LOCKED", 26, Muted);
         ui->missions.emplace_back(&cover->gameObject());
     }

@@ -10,8 +10,15 @@ void AnimatedText::onEnable() {
     world().destroy(&gameObject(), LifeSeconds);
     auto* rect = getComponent<eng::RectTransform>();
     if (!rect) return;
-    eng::Tweens::of(world()).anchorPos(*rect, rect->anchoredPosition + eng::Vec2(0.0f, RiseUnits), RiseSeconds)
-        .setEase(eng::Ease::Linear);
+    // The host places the toast after it is enabled, so the rise is relative to wherever it is.
+    eng::Ref<eng::RectTransform> rise = rect;
+    eng::Tweens::of(world())
+        .value(0.0f, RiseUnits, RiseSeconds, [rise, last = 0.0f](float v) mutable {
+            if (rise) rise->anchoredPosition.y += v - last;
+            last = v;
+        })
+        .setEase(eng::Ease::Linear)
+        .setTarget(*rect);
 }
 
 }  // namespace yb
