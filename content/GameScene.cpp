@@ -13,6 +13,7 @@
 #include "content/screens/FightUI.h"
 #include "content/waves/WaveSystems.h"
 #include "engine/audio/AudioSource.h"
+#include "game/core/EventManager.h"
 #include "game/core/GameController.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/economy/StoreManager.h"
@@ -33,6 +34,7 @@ void buildManagers(eng::World& world) {
     world.createObject("ScoreManager", managers)->addComponent<ScoreManager>();
     placeRetentionManagers(world);
     placeEconomyCatalogues(world);
+    world.createObject("EventManager")->addComponent<EventManager>();
     if (hub.zrGameDataLoader) return;
     auto* table = world.createObject("LevelTable")->addComponent<ZrGameDataLoaderInspector>();
     fillLevelTable(world, *table);

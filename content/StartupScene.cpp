@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/core/EventManager.h"
 #include "game/data/DataSettings.h"
 #include "game/data/LoadingGameUI.h"
 #include "game/data/SplashLoadingManager.h"
@@ -126,6 +127,7 @@ void placeMissionsDownload(eng::World& world) {
 // Start-up leaves these behind for the rest of the run.
 void placeLongLivedData(eng::World& world) {
     world.createObject("URLManager")->addComponent<URLManager>();
+    world.createObject("EventManager")->addComponent<EventManager>();
     auto* table = world.createObject("ZrGameDataLoader")->addComponent<ZrGameDataLoaderInspector>();
     fillLevelTable(world, *table);
 }

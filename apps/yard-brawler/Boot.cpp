@@ -87,6 +87,7 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
 
     if (options.missionsUrl) yb::DataSettings::setMissionsUrl(*world, *options.missionsUrl);
     setClock(*world, options);
+    if (options.downloadTimeout) yb::DataSettings::setRequestTimeout(*world, *options.downloadTimeout);
     yb::content::registerScenes(*world);
     return world;
 }

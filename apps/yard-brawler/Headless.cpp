@@ -6,6 +6,7 @@
 
 #include "FightWatch.h"
 #include "UiScript.h"
+#include "engine/services/WebRequest.h"
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 
@@ -89,6 +90,9 @@ int runHeadless(eng::World& world, const Options& options, UiScript* script) {
             outcome = "script ended";
             break;
         }
+        // Frames here take no wall time, so a download would never get its turn: the run waits
+        // for it (each bounded by its time-out), and its timeline does not depend on the network.
+        eng::WebRequest::waitForLive(world);
         world.tick(options.frameStep);
         world.clock().advance(eng::TimeSpan::fromSeconds(options.frameStep));
         if (world.app().quitRequested()) {

@@ -12,6 +12,8 @@ namespace app {
 namespace {
 
 constexpr float kMaxSeconds = 86400.0f;  // a day of game time: far past any fight or look at a screen
+constexpr double kLongestDownloadSeconds = 600.0;
+
 template <class T>
 bool number(std::string_view text, T& out) {
     auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -32,6 +34,7 @@ const char* usageText() {
            "  --data-dir DIR        folder for saved progress and downloads\n"
            "  --report FILE         write a JSON summary of the run\n"
            "  --missions-url URL    address of the hosted missions file\n"
+           "  --download-timeout S  give up a start-up download after S seconds (wall clock)\n"
            "  --screenshot FILE     (window) save a PNG after --seconds and exit\n"
            "  --now DATE-TIME       start the clock at this local time (ISO 8601,\n"
            "                        e.g. 2025-03-01T09:30); the daily rewards count from it\n"
@@ -90,6 +93,11 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--ui-script") {
             if (!value(v)) return std::nullopt;
             o.uiScript = std::string(v);
+        } else if (a == "--download-timeout") {
+            double s = 0;
+            if (!value(v)) return std::nullopt;
+            if (!number(v, s) || !(s > 0.0 && s <= kLongestDownloadSeconds)) { error = "bad --download-timeout"; return std::nullopt; }
+            o.downloadTimeout = s;
         } else if (a == "--screenshot") {
             if (!value(v)) return std::nullopt;
             if (v.empty()) { error = "--screenshot needs a file name"; return std::nullopt; }

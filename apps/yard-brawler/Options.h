@@ -19,6 +19,7 @@ struct Options {
     std::optional<int> mission, level;  // straight into that fight
     std::optional<std::string> report;  // JSON summary file
     std::optional<std::string> missionsUrl;
+    std::optional<double> downloadTimeout;  // wall-clock seconds per start-up download
     std::optional<std::string> screenshot;
     std::optional<eng::DateTime> now;   // local time the World's clock starts at
     std::optional<std::string> uiScript;  // drive the menus from this file

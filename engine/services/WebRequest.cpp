@@ -3,6 +3,8 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -14,6 +16,14 @@ namespace {
 
 constexpr long MaxRedirects = 5;
 constexpr long HttpErrorFrom = 400;
+constexpr int WaitSliceMilliseconds = 100;  // longest single wait on the sockets
+constexpr double MillisecondsPerSecond = 1000.0;
+
+// libcurl reads 0 as "no time-out at all", so the shortest time-out is one millisecond.
+long timeoutMilliseconds(double seconds) {
+    if (!(seconds > 0.0)) return 1;
+    return static_cast<long>(std::min(std::ceil(seconds * MillisecondsPerSecond), static_cast<double>(LONG_MAX)));
+}
 
 bool isWebAddress(const std::string& url) {
     auto starts = [&](const char* p) { return url.rfind(p, 0) == 0; };
@@ -61,14 +71,28 @@ public:
 
     void frameStart() override {
         if (live_.empty()) return;
-        int running = 0;
-        curl_multi_perform(multi_, &running);
-        collectFinished();
-        expireSlow();
-        for (WebRequest* r : live_) readExpectedLength(*r);
+        advance();
+    }
+
+    bool anyLive() const { return !live_.empty(); }
+
+    // libcurl's time-outs end every transfer, so this returns once the last one has ended.
+    void waitForAll() {
+        while (!live_.empty()) {
+            advance();
+            if (live_.empty()) return;
+            curl_multi_poll(multi_, nullptr, 0, WaitSliceMilliseconds, nullptr);
+        }
     }
 
 private:
+    void advance() {
+        int running = 0;
+        curl_multi_perform(multi_, &running);
+        collectFinished();
+        for (WebRequest* r : live_) readExpectedLength(*r);
+    }
+
     static void readExpectedLength(WebRequest& r) {
         if (r.expectedBytes_ > 0.0) return;
         curl_off_t length = -1;
@@ -90,17 +114,9 @@ private:
 
     static std::string errorOf(const WebRequest& r, CURLcode result) {
         if (r.overCap_ || result == CURLE_FILESIZE_EXCEEDED) return "the download is larger than " + std::to_string(r.limits_.maxBytes) + " bytes";
-        if (result != CURLE_OK) return curl_easy_strerror(result);
+        if (result != CURLE_OK) return r.curlError_[0] ? std::string(r.curlError_) : std::string(curl_easy_strerror(result));
         if (r.status_ >= HttpErrorFrom) return "HTTP " + std::to_string(r.status_);
         return {};
-    }
-
-    void expireSlow() {
-        const double now = world_.time().realtimeExact();
-        std::vector<WebRequest*> late;
-        for (WebRequest* r : live_)
-            if (now - r->startedAt_ >= r->limits_.timeoutSeconds) late.push_back(r);
-        for (WebRequest* r : late) detach(*r, "timed out after " + std::to_string(static_cast<int>(r->limits_.timeoutSeconds)) + " s");
     }
 
     World& world_;
@@ -109,9 +125,19 @@ private:
 };
 
 WebRequest::WebRequest(World& world, std::string url, WebRequestLimits limits)
-    : world_(world), url_(std::move(url)), limits_(limits), startedAt_(world.time().realtimeExact()) {}
+    : world_(world), url_(std::move(url)), limits_(limits) {}
+
+bool WebRequest::anyLive(World& world) {
+    const WebRequestPump* pump = world.findState<WebRequestPump>();
+    return pump && pump->anyLive();
+}
+
+void WebRequest::waitForLive(World& world) {
+    if (WebRequestPump* pump = world.findState<WebRequestPump>()) pump->waitForAll();
+}
 
 std::shared_ptr<WebRequest> WebRequest::get(World& world, std::string url, WebRequestLimits limits) {
+    static_assert(sizeof(curlError_) >= CURL_ERROR_SIZE);
     std::shared_ptr<WebRequest> r(new WebRequest(world, std::move(url), limits));
     if (r->url_.empty()) {
         r->finish("no address");
@@ -137,6 +163,8 @@ std::shared_ptr<WebRequest> WebRequest::get(World& world, std::string url, WebRe
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(limits.timeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->curlError_);
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::onBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
     curl_easy_setopt(easy, CURLOPT_USERAGENT, "YardBrawler/1.0");

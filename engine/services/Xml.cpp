@@ -2,13 +2,46 @@
 
 #include <pugixml.hpp>
 
+#include <algorithm>
+
 namespace eng {
 
 namespace {
 
-void appendText(const pugi::xml_node& n, std::string& out) {
-    if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
-    for (pugi::xml_node c = n.first_child(); c; c = c.next_sibling()) appendText(c, out);
+// The node after `n` in document order below `top`, or an empty node at the end. Walking the
+// tree this way needs no stack, however deep a downloaded file nests.
+pugi::xml_node nextInside(pugi::xml_node n, const pugi::xml_node& top) {
+    if (n.first_child()) return n.first_child();
+    while (n && n != top) {
+        if (n.next_sibling()) return n.next_sibling();
+        n = n.parent();
+    }
+    return pugi::xml_node();
+}
+
+void appendText(const pugi::xml_node& top, std::string& out) {
+    for (pugi::xml_node n = top; n; n = nextInside(n, top))
+        if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) out += n.value();
+}
+
+// How deep the elements nest (the root element is 1), walked as nextInside walks.
+size_t deepestElement(const pugi::xml_node& doc) {
+    size_t depth = 1, deepest = 0;
+    for (pugi::xml_node n = doc.first_child(); n && deepest <= XmlDocument::MaxDepth;) {
+        if (n.type() == pugi::node_element) deepest = std::max(deepest, depth);
+        if (n.first_child()) {
+            n = n.first_child();
+            ++depth;
+            continue;
+        }
+        while (n != doc && !n.next_sibling()) {
+            n = n.parent();
+            --depth;
+        }
+        if (n == doc) break;
+        n = n.next_sibling();
+    }
+    return deepest;
 }
 
 }  // namespace
@@ -50,6 +83,11 @@ bool XmlDocument::parse(std::string_view text) {
     }
     if (!impl_->doc.document_element()) {
         error_ = "no root element";
+        return false;
+    }
+    if (deepestElement(impl_->doc) > MaxDepth) {
+        error_ = "elements nested more than " + std::to_string(MaxDepth) + " deep";
+        impl_->doc.reset();
         return false;
     }
     return true;

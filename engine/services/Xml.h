@@ -1,5 +1,6 @@
 #pragma once
 // Xml: a read-only XML document (the version files of the start-up download list).
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -37,7 +38,11 @@ public:
     XmlDocument(const XmlDocument&) = delete;
     XmlDocument& operator=(const XmlDocument&) = delete;
 
-    // False (with error()) when the text is not a well-formed document with a root element.
+    // Deeper documents are refused: no file the game reads nests anywhere near this.
+    static constexpr size_t MaxDepth = 256;
+
+    // False (with error()) when the text is not a well-formed document with a root element,
+    // or nests elements deeper than MaxDepth.
     bool parse(std::string_view text);
     const std::string& error() const { return error_; }
     // The document's own children (declarations and comments are not kept).

@@ -2,6 +2,8 @@
 // MissionReader: parses the missions file that start-up hands to it, keeps the missions found
 // in it, tracks a current mission and stage, and passes the file's "Ads" section on.
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +21,10 @@ public:
     // A file that breaks part-way (a number key holding a non-number) adds nothing at all and is
     // logged. False when nothing could be read: not a JSON object, or broken.
     bool ReadFromResources(std::string_view text);
+    // Reads a file only when it can stand for the game's missions: a JSON object that yields at
+    // least one mission and breaks nowhere. Otherwise nothing changes, and `why` says what is
+    // wrong with it in words for a log line.
+    bool ReadIfUsable(std::string_view text, std::string& why);
     void ReadAdsData();
 
     // Mission n (1-based), or null.
@@ -34,17 +40,28 @@ public:
     // Stage id of the current mission; its stage 1 when it has fewer; null when it has none.
     Stage* getStageWithId(int32_t id);
 
-    Mission* currentMission() { return getMissionWithIndex(currentMission_); }
+    // The current records (null: none). Setting an element of the lists makes it current in
+    // place; any other record is kept as a copy; null clears.
+    Mission* currentMission();
     Stage* currentStage();
+    void currentMission(const Mission* mission);
+    void currentStage(const Stage* stage);
 
     ZRMap allMissions;
     std::vector<Mission> missionsList;
     AdsParser adsParser;
 
 private:
+    enum class Outcome { Read, NotAnObject, Broken };
+    // Decodes the file and builds its missions without keeping anything yet.
+    Outcome collect(std::string_view text, ZRMap& file, std::vector<Mission>& found, std::string& why);
+    void keep(ZRMap file, std::vector<Mission> found);
+
     int32_t currentMission_ = 0;  // 1-based, 0 none
     int32_t currentStage_ = 0;
     int32_t currentStageMission_ = 0;  // the mission the current stage belongs to
+    std::optional<Mission> ownMission_;  // a current mission set from outside the list
+    std::optional<Stage> ownStage_;
 };
 
 }  // namespace yb

@@ -5,6 +5,7 @@
 #include "engine/services/WebRequest.h"
 #include "engine/ui/Slider.h"
 #include "game/core/LongLivedManager.h"
+#include "game/core/Timeline.h"
 #include "game/data/DataSettings.h"
 #include "game/data/MainMenuLoader.h"
 #include "game/data/MissionReader.h"
@@ -63,7 +64,7 @@ std::string SplashLoadingManager::getPath(const std::string& name) {
 void SplashLoadingManager::callToCheckLocally() { readResource(ShippedMissions); }
 
 eng::Routine SplashLoadingManager::download(std::string address) {
-    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).limits);
+    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).requestLimits());
     request_ = request;
     do {
         setSlider(request->progress());
@@ -92,33 +93,67 @@ eng::Routine SplashLoadingManager::download(std::string address) {
     openMenu();
 }
 
-// A newer hosted file is read and its version stored; otherwise (or when the newer file turns
-// out broken) the local copy is read.
+// A newer hosted file is read, kept as the local copy and its version stored; otherwise (or
+// when the newer file is unusable) the local copy is read.
 void SplashLoadingManager::compareAndRead(const std::string& received) {
-    const std::string local = world().resources().loadText(LocalMissions).value_or("");
-    const double remoteVersion = versionOf(ZRMap::Parse(received));
+    const LocalCopy local = localCopy();
+    std::string why;
+    const std::optional<ZRMap> remote = ZRMap::ParseObject(received, why, &world().log());
+    if (!remote) {
+        world().log().warning("ZR :: the hosted missions file is unusable, " + why + "; the local copy is read");
+        readLocal(local);
+        return;
+    }
+    const double remoteVersion = versionOf(*remote);
     world().log().info("ver" + numberText(remoteVersion));
-    const double localVersion = versionOf(ZRMap::Parse(local));
-    MissionReader& reader = MissionReader::Instance(world());
-    if (remoteVersion > localVersion) {
-        if (reader.ReadFromResources(received)) {
-            world().prefs().setFloat(VersionKey, static_cast<float>(remoteVersion));
-            finished_ = true;
-            return;
-        }
-        world().log().warning("ZR :: the hosted missions file could not be read; the local copy is used");
-    } else {
-        world().log().debug("here in " + local);
+    const double localVersion = versionOf(ZRMap::Parse(local.text));
+    if (remoteVersion > localVersion && readHosted(received, remoteVersion)) return;
+    if (remoteVersion <= localVersion) {
+        world().log().debug("here in " + local.text);
         world().log().debug("here in " + getPath("MissionsDownloaded"));
     }
-    if (!reader.ReadFromResources(local)) readResource(ShippedMissions);
+    readLocal(local);
+}
+
+// The newer download becomes the game's missions and, once read, the local copy of later starts.
+bool SplashLoadingManager::readHosted(const std::string& received, double version) {
+    std::string why;
+    if (!MissionReader::Instance(world()).ReadIfUsable(received, why)) {
+        world().log().warning("ZR :: the hosted missions file is unusable, " + why + "; the local copy is read");
+        return false;
+    }
     finished_ = true;
+    report("downloaded copy, version " + numberText(version));
+    // Without the file the stored version would claim a copy the next start does not have.
+    if (!eng::DataFolder::of(world()).write(StoredMissions, received, &why)) {
+        world().log().error("ZR :: the downloaded missions file could not be kept: " + why);
+        return true;
+    }
+    world().prefs().setFloat(VersionKey, static_cast<float>(version));
+    return true;
+}
+
+// The last download kept in the data folder, else the copy shipped as the comparison base.
+SplashLoadingManager::LocalCopy SplashLoadingManager::localCopy() {
+    if (std::optional<std::string> stored = eng::DataFolder::of(world()).read(StoredMissions)) return {std::move(*stored), true};
+    return {world().resources().loadText(LocalMissions).value_or(""), false};
+}
+
+// Reads the local copy; a damaged one gives way to the shipped missions file.
+void SplashLoadingManager::readLocal(const LocalCopy& local) {
+    finished_ = true;
+    std::string why;
+    if (MissionReader::Instance(world()).ReadIfUsable(local.text, why)) {
+        report(local.stored ? "stored copy" : "shipped copy");
+        return;
+    }
+    if (local.stored) world().log().warning("ZR :: the stored missions file is unusable, " + why + "; the shipped one is read");
+    readResource(ShippedMissions);
 }
 
 void SplashLoadingManager::fallBackToShipped() {
-    const std::string localCopy = "MissionsMeta/MissionsDownloaded.txt";
-    if (eng::DataFolder::of(world()).exists(localCopy)) {
-        readResource(LocalMissions);
+    if (eng::DataFolder::of(world()).exists(StoredMissions)) {
+        readLocal(localCopy());
         world().log().info("path " + getPath("MissionsDownloaded") + ".txt");
     } else {
         readResource(ShippedMissions);
@@ -133,7 +168,15 @@ bool SplashLoadingManager::readResource(const char* name) {
         world().log().error(std::string("ZR :: the text resource ") + name + " is missing");
         return false;
     }
-    return MissionReader::Instance(world()).ReadFromResources(*text);
+    if (!MissionReader::Instance(world()).ReadFromResources(*text)) return false;
+    report("shipped copy");
+    return true;
+}
+
+// One timeline line says which missions file the run plays with.
+void SplashLoadingManager::report(const std::string& source) {
+    const size_t missions = MissionReader::Instance(world()).missionsList.size();
+    Timeline::of(world()).add("missions file read: " + source + ", " + std::to_string(missions) + " missions");
 }
 
 void SplashLoadingManager::openMenu() { MainMenuLoader::open(world(), MainMenuLoader::MenuAlias); }

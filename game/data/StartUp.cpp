@@ -98,7 +98,7 @@ std::string StartUp::getPath(const std::string& name) {
 }
 
 eng::Routine StartUp::validateVersion(std::string address) {
-    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).limits);
+    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).requestLimits());
     // The first line waits a frame: the list counts this file only once it has been started.
     for (co_await eng::nextFrame(); !request->isDone(); co_await eng::nextFrame())
         if (progress) progress->text = step() + " Checking Update... " + percent(request->progress()) + "%";
@@ -129,7 +129,7 @@ eng::Routine StartUp::validateVersion(std::string address) {
 }
 
 eng::Routine StartUp::downloadingUpdate(std::string address) {
-    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).limits);
+    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).requestLimits());
     for (co_await eng::nextFrame(); !request->isDone(); co_await eng::nextFrame()) {
         world().log().debug(percent(request->progress()));
         if (progress) progress->text = step() + " Installing Update " + percent(request->progress()) + "%";
@@ -156,7 +156,7 @@ eng::Routine StartUp::downloadingUpdate(std::string address) {
 }
 
 eng::Routine StartUp::download(std::string address) {
-    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).limits);
+    auto request = eng::WebRequest::get(world(), std::move(address), DataSettings::of(world()).requestLimits());
     do {
         co_await eng::nextFrame();
     } while (!request->isDone());

@@ -261,11 +261,13 @@ public:
     bool endArray() override {
         const size_t start = open_.back().start;
         open_.pop_back();
-        if (items_.size() == start && !open_.empty() && open_.back().object) {
+        const bool underKey = !open_.empty() && open_.back().object;
+        if (items_.size() == start && underKey) {
             dropLastKey();  // an empty list under a key is not stored at all
             return true;
         }
-        ZRValue list = finishList(start);
+        // Only a map's own lists become lists of maps; a list inside a list keeps every element.
+        ZRValue list = finishList(start, underKey);
         items_.resize(start);
         slot() = std::move(list);
         return true;
@@ -322,9 +324,9 @@ private:
         o.fresh = false;
     }
 
-    ZRValue finishList(size_t start) {
+    ZRValue finishList(size_t start, bool underKey) {
         const size_t n = items_.size() - start;
-        if (n > 0 && items_[start].is<ZRMapRef>()) {
+        if (underKey && n > 0 && items_[start].is<ZRMapRef>()) {
             auto maps = std::allocate_shared<ZRMapList>(ArenaAllocator<ZRMapList>(arena_), ZRListAllocator<ZRMapRef>(arena_));
             maps->reserve(n);
             for (size_t i = start; i < items_.size(); ++i) {
@@ -373,9 +375,11 @@ ZRValue ZRJsonDecoder::number(std::string_view text, double nearest) {
 // Read as a 32-bit float first, like any number: the nearest float, then truncated.
 int32_t ZRJsonDecoder::integer(int64_t value) { return truncateToInt32(static_cast<float>(value)); }
 
-std::optional<ZRValue> ZRJsonDecoder::decode(std::string_view text, eng::Log* log) {
+std::optional<ZRValue> ZRJsonDecoder::decode(std::string_view text, eng::Log* log, std::string* error) {
+    if (text.starts_with(ByteOrderMark)) text.remove_prefix(ByteOrderMark.size());
+    if (error) error->clear();
     Builder builder(log);
-    if (!eng::parseJson(text, builder)) return std::nullopt;
+    if (!eng::parseJson(text, builder, error)) return std::nullopt;
     return std::move(builder.result);
 }
 

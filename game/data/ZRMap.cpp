@@ -269,6 +269,18 @@ ZRMap ZRMap::Parse(std::string_view text, eng::Log* log) {
     return ZRMap(log);
 }
 
+std::optional<ZRMap> ZRMap::ParseObject(std::string_view text, std::string& why, eng::Log* log) {
+    std::string error;
+    std::optional<ZRValue> decoded = ZRJsonDecoder::decode(text, log, &error);
+    if (decoded)
+        if (auto* m = decoded->get<ZRMapRef>(); m && *m) return std::move(**m);
+    if (text.starts_with(ZRJsonDecoder::ByteOrderMark)) text.remove_prefix(ZRJsonDecoder::ByteOrderMark.size());
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) why = "it is empty";
+    else if (!decoded) why = "it is not JSON (" + error + ")";
+    else why = "it is not a JSON object";
+    return std::nullopt;
+}
+
 std::vector<ZRValue> ZRMap::GetAllValuesN() const {
     std::vector<ZRValue> out;
     out.reserve(m_properties.size());

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -156,6 +157,9 @@ public:
 
     // The map of a JSON text's top-level object; empty when the text is not JSON or not an object.
     static ZRMap Parse(std::string_view text, eng::Log* log = nullptr);
+    // The same, or nothing when the text holds no object; `why` then says so in words for a
+    // log line ("it is empty", "it is not JSON (...)", "it is not a JSON object").
+    static std::optional<ZRMap> ParseObject(std::string_view text, std::string& why, eng::Log* log = nullptr);
 
     int32_t count() const { return static_cast<int32_t>(m_properties.size()); }
     KeyView Properties() const { return KeyView(m_properties); }

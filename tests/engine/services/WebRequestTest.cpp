@@ -1,5 +1,6 @@
 // Web requests against a server on 127.0.0.1 that the test starts: body and progress, HTTP
-// errors, refused connections, the time-out on the World's clock, and the size cap.
+// errors, refused connections and unknown hosts, the time-out in wall-clock seconds, and the
+// size cap.
 #include "engine/services/WebRequest.h"
 
 #include "engine/services/WebRequestTestServer.h"
@@ -13,13 +14,11 @@ namespace {
 
 class WebRequests : public TestWorld {
 protected:
-    // A real socket answers in real time: frames that move no game time run until the request
-    // is done (polling, boundedly), so the time-out cannot strike while the server works.
+    // Waits on the sockets (each request bounded by its own time-out), as the headless runner does.
     bool untilDone(const WebRequest& r) {
-        for (int i = 0; i < MaxPolls && !r.isDone(); ++i) frames(1, 0.0f);
+        WebRequest::waitForLive(world());
         return r.isDone();
     }
-    static constexpr int MaxPolls = 5'000'000;
     TestHttpServer server;
 };
 
@@ -41,7 +40,8 @@ TEST_F(WebRequests, FailuresAreErrorsWithoutBody) {
     const std::pair<std::string, std::string> cases[] = {
         {server.url("/gone"), "HTTP 404"},
         {server.url("/broken"), "HTTP 500"},
-        {TestHttpServer::refusedUrl(), "Couldn't connect"},
+        {TestHttpServer::refusedUrl(), "Failed to connect to 127.0.0.1"},
+        {"http://missions.yard-brawler.invalid/Missions.txt", "Could not resolve host: missions.yard-brawler.invalid"},
         {"", "no address"},
         {"file:///etc/hostname", "only http and https"},
         {"ftp://127.0.0.1/x", "only http and https"},
@@ -55,16 +55,19 @@ TEST_F(WebRequests, FailuresAreErrorsWithoutBody) {
     }
 }
 
-TEST_F(WebRequests, StalledServerTimesOutOnTheWorldClock) {
+// However fast the frames run, the time-out is wall-clock time: game seconds do not end a
+// transfer, and waiting on it ends at the time-out with libcurl's own account.
+TEST_F(WebRequests, StalledServerTimesOutInWallClockSeconds) {
     server.route("/slow", {200, "", true});
     eng::WebRequestLimits limits;
-    limits.timeoutSeconds = 2.0;
+    limits.timeoutSeconds = 0.5;
     auto r = WebRequest::get(world(), server.url("/slow"), limits);
-    seconds(1.9f);
+    seconds(10.0f);
     EXPECT_FALSE(r->isDone());
-    seconds(0.2f);
-    ASSERT_TRUE(r->isDone());
-    EXPECT_NE(r->error().find("timed out"), std::string::npos) << r->error();
+    EXPECT_TRUE(WebRequest::anyLive(world()));
+    ASSERT_TRUE(untilDone(*r));
+    EXPECT_FALSE(WebRequest::anyLive(world()));
+    EXPECT_NE(r->error().find("timed out after"), std::string::npos) << r->error();
 }
 
 TEST_F(WebRequests, BodyOverTheCapIsAnError) {

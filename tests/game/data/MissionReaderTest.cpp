@@ -100,6 +100,46 @@ TEST_F(Reader, LookupsAndCurrentSelection) {
     EXPECT_EQ(r.getStageWithId(5)->stageMode, 1);
 }
 
+// The current records are writable: an element of the list becomes current in place (and
+// survives the list growing), any other record is kept as a copy, null clears.
+TEST_F(Reader, CurrentMissionAndStageCanBeSet) {
+    reader().ReadFromResources(R"({"Mission1": {"Stages": )" + stages(5) + R"(}, "Mission2": {"Stages": )" + stages(3) + "}}");
+    MissionReader& r = reader();
+    r.currentMission(r.getMissionWithIndex(2));
+    r.currentStage(r.getStageWithMissionandStageId(2, 3));
+    r.ReadFromResources(R"({"Mission1": {}})");  // the list grows and moves
+    EXPECT_EQ(r.getCurrentMission(), r.getMissionWithIndex(2));
+    EXPECT_EQ(r.getCurrentStage(), r.getStageWithMissionandStageId(2, 3));
+
+    Mission outside = r.missionsList[0];
+    outside.missionBriefings = "outside";
+    r.currentMission(&outside);
+    EXPECT_EQ(r.getCurrentMission()->missionBriefings, "outside");
+    EXPECT_EQ(r.setCurrentStage(4)->stageMode, 4);  // a stage of the outside mission
+    r.setCurrentMission(1);
+    EXPECT_EQ(r.getCurrentMission(), r.getMissionWithIndex(1));
+
+    r.currentMission(nullptr);
+    r.currentStage(nullptr);
+    EXPECT_EQ(r.currentMission(), nullptr);
+    EXPECT_EQ(r.currentStage(), nullptr);
+    EXPECT_EQ(r.getCurrentStage(), r.getStageWithMissionandStageId(1, 1));
+}
+
+// A file start-up may swap in only when it can stand for the missions; otherwise nothing changes.
+TEST_F(Reader, OnlyAUsableFileIsReadInstead) {
+    std::string why;
+    EXPECT_FALSE(reader().ReadIfUsable(R"({"Version": 4, "Ads": {"Home": 2}})", why));
+    EXPECT_EQ(why, "it holds no missions");
+    EXPECT_FALSE(reader().allMissions.ContainsProperty("Version"));
+    EXPECT_EQ(reader().adsParser.Home, 0);
+    EXPECT_FALSE(reader().ReadIfUsable(R"({"Mission1": {"Stages": [{"stage": 1}]}, "Mis)", why));
+    EXPECT_EQ(why.rfind("it is not JSON (", 0), 0u) << why;
+    EXPECT_TRUE(reader().ReadIfUsable(R"({"Mission1": {"Stages": [{"stage": 1}]}, "Ads": {"Home": 2}})", why));
+    EXPECT_EQ(reader().missionsList.size(), 1u);
+    EXPECT_EQ(reader().adsParser.Home, 2);
+}
+
 TEST_F(Reader, NoMissionsMeansNothingCurrent) {
     EXPECT_EQ(reader().getCurrentMission(), nullptr);
     EXPECT_EQ(reader().getCurrentStage(), nullptr);

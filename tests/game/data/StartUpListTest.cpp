@@ -41,6 +41,8 @@ protected:
     }
     // Runs until the list asks for "next" or stops on a failure, noting each progress line.
     void run() {
+        frames(1, 0.0f);  // one look at the list while its first request is under way
+        note();
         pumpWhile([this] {
             note();
             return list->action != "next" && label->text != "Refresh";

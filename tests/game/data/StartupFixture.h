@@ -5,7 +5,9 @@
 #include <functional>
 #include <string>
 
+#include "engine/services/WebRequest.h"
 #include "engine/services/WebRequestTestServer.h"
+#include "game/data/DataSettings.h"
 #include "game/data/MissionReader.h"
 #include "support/TestWorld.h"
 
@@ -44,12 +46,18 @@ protected:
         frames(2);
     }
 
-    // A real socket answers in real time: frames that move no game time run while `busy`
-    // holds (polling, boundedly), so no time-out can strike while the server works.
+    // A real socket answers in real time: while `busy` holds, the test waits on the live
+    // requests as the headless runner does (each bounded by its time-out), then runs a frame
+    // that moves no game time so that the game sees the answer.
     bool pumpWhile(const std::function<bool()>& busy) {
-        for (int i = 0; i < MaxPolls && busy(); ++i) frames(1, 0.0f);
+        for (int i = 0; i < MaxRounds && busy(); ++i) {
+            eng::WebRequest::waitForLive(world());
+            frames(1, 0.0f);
+        }
         return !busy();
     }
+    // A start-up download that gives up after this many wall-clock seconds.
+    void setRequestTimeout(double seconds) { yb::DataSettings::setRequestTimeout(world(), seconds); }
 
     // The shipped copy as the local comparison base, with the given version (or none).
     std::string missionsFile(const char* briefing, const char* version, const char* stage = "{\"stage\": 1}") {
@@ -63,8 +71,14 @@ protected:
         return m ? m->missionBriefings : "<none>";
     }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    // A later start of the game: a fresh World (and store) on the same data folder.
+    void restart() {
+        resetWorld();
+        prepare();
+        menuLoads = 0;
+    }
 
-    static constexpr int MaxPolls = 5'000'000;
+    static constexpr int MaxRounds = 1000;
     TestHttpServer server;
     int menuLoads = 0;
 

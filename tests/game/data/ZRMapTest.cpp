@@ -222,6 +222,34 @@ TEST(Map, ConstructionKeepsOrderDropsEmptyListsAndTypesLists) {
     EXPECT_EQ(m.Item("z"), nullptr);
 }
 
+// Only a map's own lists become lists of maps: a list inside a list keeps every element.
+TEST(Map, ListInsideAListStaysADecodedList) {
+    Fixture f;
+    ZRMap m = f.parse(R"({"grid": [[{"a": 1}, 5], [1, 2]], "rows": [{"r": [[{"b": 2}, "x"]]}]})");
+    auto grid = m.GetList<ZRValue>("grid");
+    ASSERT_TRUE(grid);
+    const auto* inner = (*grid)[0].get<std::shared_ptr<ZRList>>();
+    ASSERT_TRUE(inner && *inner);
+    ASSERT_EQ((*inner)->size(), 2u);
+    EXPECT_EQ((**inner)[0].get<ZRMapRef>()->get()->GetIntValueForKey("a", 0), 1);
+    EXPECT_EQ(*(**inner)[1].get<int32_t>(), 5);
+
+    auto nested = m.GetList<ZRMapRef>("rows")->at(0)->GetList<ZRValue>("r");
+    ASSERT_TRUE(nested);
+    const auto* deep = (*nested)[0].get<std::shared_ptr<ZRList>>();
+    ASSERT_TRUE(deep && *deep);
+    EXPECT_EQ(*(**deep)[1].get<std::string>(), "x");
+}
+
+TEST(Map, ByteOrderMarkIsNotPartOfTheText) {
+    Fixture f;
+    ZRMap m = f.parse("\xEF\xBB\xBF{\"Version\": 3}");
+    EXPECT_EQ(m.GetIntValueForKey("Version", 0), 3);
+    std::string why;
+    EXPECT_FALSE(ZRMap::ParseObject("\xEF\xBB\xBF", why));
+    EXPECT_EQ(why, "it is empty");
+}
+
 TEST(Map, RepeatedKeyKeepsItsFirstPlaceAndTakesTheLaterValue) {
     struct Case {
         const char* json;
