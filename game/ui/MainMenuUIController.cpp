@@ -44,6 +44,10 @@ void MainMenuUIController::start() {
     invoke("showBanner", BannerDelaySeconds);
 }
 
+void MainMenuUIController::onDisable() {
+    if (eng::GameObject* panel = watchAdPanel.get()) panel->setActive(false);
+}
+
 void MainMenuUIController::go(int32_t screenId) {
     if (!screens) screens = world().findObjectOfType<UIScreensHandler>();
     if (UIScreensHandler* s = screens.get()) s->setScreen(screenId);

@@ -48,6 +48,9 @@ public:
     void awake() override;
     void onEnable() override;
     void start() override;
+    // The screen switcher answers the back key before the offer hears it: leaving the menu
+    // closes the offer as that key would.
+    void onDisable() override;
 
 protected:
     void registerCalls() override;

@@ -76,7 +76,7 @@ void UIScreensHandler::setScreen(int32_t id) {
 
 void UIScreensHandler::BackPressed(int32_t id) { setScreen(backButtonTarget(screenId, id)); }
 
-void UIScreensHandler::lateUpdate() {
+void UIScreensHandler::update() {
     const eng::Input& input = eng::Input::of(world());
     if (!input.getKeyDown(BackKey) && !input.getKeyDown(PadBackKey)) return;
     MenuServices::click(world());

@@ -53,9 +53,7 @@ public:
     // Shows the scene-set screen alone, before anything else looks at the list.
     void awake() override;
     void start() override;
-    // The back key is read after the updates, so a window that closes on it (the video offer)
-    // hears it while its screen is still shown.
-    void lateUpdate() override;
+    void update() override;
 
 protected:
     void registerCalls() override;

@@ -61,7 +61,7 @@ TEST_F(UiScriptRun, AFailingLineEndsTheRunWithThreeAndIsNamed) {
 }
 
 TEST_F(UiScriptRun, ChosenStageNextAndStartEndInItsFightThroughFightersAndLoading) {
-    ASSERT_EQ(launch("wait 6\npress Play\nwait 5\npress Level 1-1\npress Next\nexpect-screen 8\npress Start\nwait 1\n"), 0) << out_;
+    ASSERT_EQ(launch("wait 6\npress Play\nwait 5\npress Level 1-1\npress Next\nexpect-screen 8\npress FIGHT\nwait 1\n"), 0) << out_;
     EXPECT_TRUE(has("menu screen: 8"));
     EXPECT_TRUE(has("menu screen: 5"));
     EXPECT_TRUE(has("scene loaded: Game"));

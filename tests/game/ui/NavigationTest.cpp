@@ -88,7 +88,7 @@ TEST_F(MenuTest, StoredProgressOpensEarlierMissionsWholeAndTheCurrentOneUpToItsS
 TEST_F(MenuTest, ChosenStageBriefingRewardAndNextLeadIntoItsFightThroughFightersAndLoading) {
     openMenu("1_5");
     const std::string out = run("press Play\nwait 5\npress Level 1-3\nexpect # 3\nexpect-screen 2\n"
-                                "press Next\nexpect-screen 8\npress Start\n");
+                                "press Next\nexpect-screen 8\npress FIGHT\n");
     const auto* level = GameController::Instance(world()).zrGameDataLoader->level(1, 3);
     ASSERT_NE(level, nullptr);
     auto& hub = GameController::Instance(world());
