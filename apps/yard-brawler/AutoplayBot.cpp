@@ -120,6 +120,24 @@ void AutoplayBot::attack(float distance, bool targetDown) {
     input().tap(step == 3 ? KeyCode::X : step == 4 ? KeyCode::V : KeyCode::Z);
 }
 
+// A walk that gets nowhere has a prop or a body in the way: a blow breaks a crate in front,
+// and a step in depth, toward the middle of the yard, goes round what does not break.
+void AutoplayBot::walkAround(Keys& keys, const eng::Vec3& me, float now) {
+    if (!walking_ || std::fabs(me.x - walkFromX_) > kPinnedDrift) {
+        walking_ = true;
+        walkFromX_ = me.x;
+        walkSince_ = now;
+        return;
+    }
+    if (now - walkSince_ < kPinnedSeconds) return;
+    keys.up = me.z > 0.0f;
+    keys.down = me.z <= 0.0f;
+    if (now >= nextPressAt_) {
+        input().tap(KeyCode::Z);
+        nextPressAt_ = now + kPressInterval;
+    }
+}
+
 void AutoplayBot::decide(Keys& keys) {
     auto* scene = findCached(world_, scene_);
     if (!scene || !scene->isGameStarted || scene->isGameOver || scene->isGameCompleted) return;
@@ -202,8 +220,10 @@ void AutoplayBot::decide(Keys& keys) {
     if (!inReach) {
         keys.right = dx < -0.1f;
         keys.left = dx > 0.1f;
+        walkAround(keys, me, now);
         return;
     }
+    walking_ = false;
     // Face the enemy before striking, by the facing the blow will use: a tap of the key
     // towards him turns without walking far.
     const bool wantRight = dx < 0.0f;

@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
 #include "engine/input/KeyCode.h"
+#include "engine/math/Math.h"
 
 namespace eng {
 class ScriptedInput;
@@ -34,6 +35,7 @@ private:
     };
     void decide(Keys& keys);
     void attack(float distance, bool targetDown);
+    void walkAround(Keys& keys, const eng::Vec3& me, float now);
     void hold(eng::KeyCode key, bool on, bool& held);
     void apply(const Keys& keys);
     eng::ScriptedInput& input();
@@ -52,6 +54,10 @@ private:
     bool steppingBack_ = false;
     float stepBackSince_ = 0.0f;
     float stepBackFromX_ = 0.0f;
+    // Walking toward a goal: since when, and from where (a walk that gets nowhere is blocked).
+    bool walking_ = false;
+    float walkSince_ = 0.0f;
+    float walkFromX_ = 0.0f;
 };
 
 }  // namespace app

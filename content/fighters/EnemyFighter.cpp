@@ -247,6 +247,14 @@ void buildEnemyModel(eng::GameObject& model, const EnemyFighterSpec& spec) {
     addBlobShadow(model, body.torso, 0.9f * spec.look.bulk);
 }
 
+void tuneEnemy(EnemyAI& enemy, const EnemyTuning& t) {
+    scaleEnemy(enemy, t.health, t.damage);
+    enemy.walkSpeed *= t.speed;
+    enemy.walkBackwardSpeed *= t.speed;
+    enemy.attackInterval *= t.attackInterval;
+    enemy.defendChance = std::clamp(enemy.defendChance + t.defendChanceBonus, 0.0f, MaxDefendChance);
+}
+
 void scaleEnemy(EnemyAI& enemy, float healthScale, float damageScale) {
     if (auto* health = enemy.getComponent<HealthSystem>()) {
         health->MaxHp = std::max(1, static_cast<int>(std::lround(static_cast<float>(health->MaxHp) * healthScale)));

@@ -75,7 +75,21 @@ void buildEnemyFighter(eng::GameObject& root, const EnemyFighterSpec& spec);
 // The visual model: animator, animation driver, readable body with its pose, blob shadow.
 void buildEnemyModel(eng::GameObject& model, const EnemyFighterSpec& spec);
 // Makes a placed enemy tougher: health and every blow's damage scaled (at least 1).
+// How a stage's enemies differ from their model: tougher, harder hitting, quicker, more
+// eager to strike and to block.
+struct EnemyTuning {
+    float health = 1.0f;
+    float damage = 1.0f;
+    float speed = 1.0f;
+    float attackInterval = 1.0f;
+    float defendChanceBonus = 0.0f;  // percentage points
+};
+
 void scaleEnemy(EnemyAI& enemy, float healthScale, float damageScale);
+// The stage's scales on top of the model: health and damage, then speeds, attack interval and
+// block chance (never above MaxDefendChance percent).
+inline constexpr float MaxDefendChance = 80.0f;
+void tuneEnemy(EnemyAI& enemy, const EnemyTuning& tuning);
 // Registers the unit and model templates of every model of the data file.
 void registerEnemyTemplates(eng::World& world);
 

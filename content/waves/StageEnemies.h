@@ -15,8 +15,8 @@ class StageEnemies : public eng::Component {
 public:
     eng::Ref<yb::EnemyWaveSystem> waves;
     std::vector<std::vector<WaveEnemySpec>> enemies;  // per wave
-    float health = 1.0f;
-    float damage = 1.0f;
+    std::vector<StagePickupSpec> pickups;
+    EnemyTuning tuning;
     bool filled = false;
 
     void awake() override;

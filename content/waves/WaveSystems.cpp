@@ -51,6 +51,11 @@ StageWavesSpec readStage(const ZRMap& m, int stage) {
     s.effectDuration = R::num(m, "effectDuration", s.effectDuration);
     s.healthScale = R::num(m, "healthScale", s.healthScale);
     s.damageScale = R::num(m, "damageScale", s.damageScale);
+    s.speedScale = R::num(m, "speedScale", s.speedScale);
+    s.attackIntervalScale = R::num(m, "attackIntervalScale", s.attackIntervalScale);
+    s.defendChanceBonus = R::num(m, "defendChanceBonus", s.defendChanceBonus);
+    for (const ZRMapRef& p : R::maps(m, "pickups"))
+        s.pickups.push_back({R::text(*p, "template", ""), R::vec3(*p, "position", eng::Vec3(0.0f))});
     s.playerStart = R::vec3(m, "playerStart", s.playerStart);
     int index = 0;
     for (const ZRMapRef& w : R::maps(m, "waves")) s.waves.push_back(readWave(*w, index++));
@@ -101,24 +106,27 @@ eng::BoxCollider* buildGate(eng::World& world, eng::GameObject& parent, const Wa
     return box;
 }
 
-eng::GameObject* placeEnemy(eng::World& world, eng::GameObject& parent, const WaveEnemySpec& e, float health,
-                            float damage) {
+eng::GameObject* placeEnemy(eng::World& world, eng::GameObject& parent, const WaveEnemySpec& e, const EnemyTuning& t) {
     eng::GameObject* go = world.resources().instantiate(e.model, e.position, eng::math::identity(), &parent);
     if (!go) return nullptr;
     go->transform().setPosition(e.position);
-    if (auto* ai = go->getComponent<EnemyAI>()) scaleEnemy(*ai, health, damage);
+    if (auto* ai = go->getComponent<EnemyAI>()) tuneEnemy(*ai, t);
     go->setActive(false);
     return go;
 }
 
-// Fills each wave's enemy list with its enemies, inactive at their spawn positions.
+// Fills each wave's enemy list with its enemies, inactive at their spawn positions, and lays
+// out the stage's pick-ups.
 void placeEnemies(eng::World& world, EnemyWaveSystem& waves, const std::vector<std::vector<WaveEnemySpec>>& enemies,
-                  float health, float damage) {
+                  const std::vector<StagePickupSpec>& pickups, const EnemyTuning& tuning) {
     eng::World::BuildBatch batch(world);
     for (size_t i = 0; i < enemies.size() && i < waves.EnemyWaves.size(); ++i)
         for (const WaveEnemySpec& e : enemies[i])
-            if (eng::GameObject* enemy = placeEnemy(world, waves.gameObject(), e, health, damage))
+            if (eng::GameObject* enemy = placeEnemy(world, waves.gameObject(), e, tuning))
                 waves.EnemyWaves[i].EnemyList.push_back(enemy);
+    for (const StagePickupSpec& p : pickups)
+        if (world.resources().hasTemplate(p.templateName))
+            world.resources().instantiate(p.templateName, p.position, eng::math::identity(), &waves.gameObject());
 }
 
 EnemyWaveSystem* buildStage(eng::World& world, eng::GameObject& parent, const StageWavesSpec& s, const WavesTable& t,
@@ -130,8 +138,12 @@ EnemyWaveSystem* buildStage(eng::World& world, eng::GameObject& parent, const St
     waves->MaxAttackers = s.MaxAttackers;
     waves->activateSlowMotionOnLastHit = s.activateSlowMotionOnLastHit;
     waves->effectDuration = s.effectDuration;
-    const float health = s.healthScale * missionScale(t.missionHealthScale, mission);
-    const float damage = s.damageScale * missionScale(t.missionDamageScale, mission);
+    EnemyTuning tuning;
+    tuning.health = s.healthScale * missionScale(t.missionHealthScale, mission);
+    tuning.damage = s.damageScale * missionScale(t.missionDamageScale, mission);
+    tuning.speed = s.speedScale;
+    tuning.attackInterval = s.attackIntervalScale;
+    tuning.defendChanceBonus = s.defendChanceBonus;
     std::vector<std::vector<WaveEnemySpec>> enemies;
     for (const WaveSpec& spec : s.waves) {
         EnemyWave wave;
@@ -143,10 +155,10 @@ EnemyWaveSystem* buildStage(eng::World& world, eng::GameObject& parent, const St
     if (later) {
         later->waves = waves;
         later->enemies = std::move(enemies);
-        later->health = health;
-        later->damage = damage;
+        later->pickups = s.pickups;
+        later->tuning = tuning;
     } else {
-        placeEnemies(world, *waves, enemies, health, damage);
+        placeEnemies(world, *waves, enemies, s.pickups, tuning);
     }
     go->setActive(false);
     return waves;
@@ -160,7 +172,7 @@ void StageEnemies::fill() {
     EnemyWaveSystem* target = waves.get();
     if (filled || !target) return;
     filled = true;
-    placeEnemies(world(), *target, enemies, health, damage);
+    placeEnemies(world(), *target, enemies, pickups, tuning);
 }
 
 WavesTable loadWaves(eng::World& world) {
@@ -174,6 +186,13 @@ WavesTable loadWaves(eng::World& world) {
     t.missionHealthScale = readScales(table, "missionHealthScale");
     t.missionDamageScale = readScales(table, "missionDamageScale");
     std::vector<ZRMapRef> stages = R::maps(table, "stages");
+    const GameController* hub = GameController::existing(world);
+    const int mission = hub ? hub->SelectedMission : 1;
+    std::vector<ZRMapRef> missions = R::maps(table, "missions");
+    if (mission >= 1 && mission <= static_cast<int>(missions.size())) {
+        stages = R::maps(*missions[static_cast<size_t>(mission - 1)], "stages");
+        t.missionHealthScale = t.missionDamageScale = {1.0f};  // authored per mission already
+    }
     for (int i = 0; i < StageCount; ++i) {
         if (i < static_cast<int>(stages.size())) t.stages.push_back(readStage(*stages[static_cast<size_t>(i)], i + 1));
         else t.stages.push_back(builtInStage(i + 1));

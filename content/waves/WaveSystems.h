@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "content/fighters/EnemyFighter.h"
 #include "engine/math/Math.h"
 
 namespace eng {
@@ -32,6 +33,12 @@ struct WaveEnemySpec {
     eng::Vec3 position{0.0f};
 };
 
+// Something lying in the yard when the stage starts: a weapon or a health pick-up.
+struct StagePickupSpec {
+    std::string templateName;
+    eng::Vec3 position{0.0f};
+};
+
 struct WaveSpec {
     std::string WaveName = "Wave";
     float gateX = 0.0f;
@@ -45,8 +52,12 @@ struct StageWavesSpec {
     float effectDuration = 1.5f;
     float healthScale = 1.0f;
     float damageScale = 1.0f;
+    float speedScale = 1.0f;
+    float attackIntervalScale = 1.0f;
+    float defendChanceBonus = 0.0f;
     eng::Vec3 playerStart{0.0f};
     std::vector<WaveSpec> waves;
+    std::vector<StagePickupSpec> pickups;
 };
 
 struct WavesTable {
@@ -58,7 +69,9 @@ struct WavesTable {
     std::vector<StageWavesSpec> stages;  // in stage order, StageCount of them
 };
 
-// The table of the data file; a built-in single-wave stage stands in for stages it lacks.
+// The table of the data file for the selected mission (each mission authors its own 22
+// stages; a file without them shares one list, made tougher by the mission scales); a built-in
+// single-wave stage stands in for stages it lacks.
 WavesTable loadWaves(eng::World& world);
 
 // Builds every stage's wave system (inactive until the scene controller picks one) under a new

@@ -31,6 +31,7 @@ constexpr int MaxFallSteps = 150;          // physics steps (3 s) a knock-down m
                                            // body or a prop edge never reads as ground, and must not
                                            // leave the enemy flying, unhittable, for good
 constexpr float SlideRatePerSecond = 2.0f; // the landing slide lasts half a second
+constexpr float WallProbeShare = 0.85f;    // of the capsule radius
 constexpr float HalfChance = 0.5f;
 
 eng::Vec3 safeNormalize(const eng::Vec3& v) {
@@ -204,8 +205,10 @@ bool EnemyActions::IsGrounded() {
 bool EnemyActions::WallSpotted() {
     eng::CapsuleCollider* c = capsule.get();
     if (!c) return wallspotted = false;
+    // A little slimmer than the body: a wall it leans on (pushed there by a knock-down) is no
+    // wall in front, and must not keep it from walking along or away from it.
     const eng::Vec3 centre = transform().position() + c->center() + safeNormalize(moveDirection) * lookaheadDistance;
-    wallspotted = eng::PhysicsWorld::of(world()).checkSphere(centre, c->radius(), CollisionLayer,
+    wallspotted = eng::PhysicsWorld::of(world()).checkSphere(centre, c->radius() * WallProbeShare, CollisionLayer,
                                                              eng::QueryTriggerInteraction::Ignore);
     return wallspotted;
 }

@@ -47,15 +47,11 @@ void EnemyWaveSystem::start() {
 
 void EnemyWaveSystem::StartNewWave() {
     if (auto* hand = world().findObjectOfType<HandPointer>()) hand->DeActivateHandPointer();
-    if (currentWave >= 0 && currentWave < static_cast<int32_t>(EnemyWaves.size())) {
-        int32_t woken = 0;
-        for (auto& enemy : EnemyWaves[static_cast<size_t>(currentWave)].EnemyList) {
-            if (woken >= MaxAttackers) break;
-            if (!enemy) continue;
-            enemy->setActive(true);
-            ++woken;
-        }
-    }
+    // The whole wave wakes: MaxAttackers only limits how many close in at once, while the rest
+    // keep their distance until one of them is hit or an attacker falls.
+    if (currentWave >= 0 && currentWave < static_cast<int32_t>(EnemyWaves.size()))
+        for (auto& enemy : EnemyWaves[static_cast<size_t>(currentWave)].EnemyList)
+            if (enemy) enemy->setActive(true);
     invoke("SetEnemyTactics", TacticsDelay);
 }
 

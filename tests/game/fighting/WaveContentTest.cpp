@@ -30,7 +30,7 @@ protected:
 TEST_F(WaveContent, TwentyTwoStagesRiseInWavesAndToughness) {
     EnemyWaveSystemManager& manager = content::buildWaveSystems(world());
     ASSERT_EQ(manager.levelEnemyWaveSystem.size(), 22u);
-    int previousHealth = 0;
+    int previousHealth = 0, firstHealth = 0;
     size_t previousWaves = 0;
     for (size_t i = 0; i < manager.levelEnemyWaveSystem.size(); ++i) {
         const EnemyWaveSystem& s = *manager.levelEnemyWaveSystem[i];
@@ -44,7 +44,8 @@ TEST_F(WaveContent, TwentyTwoStagesRiseInWavesAndToughness) {
         float lastGate = 1.0f;
         for (const auto& w : s.EnemyWaves) {
             EXPECT_GE(w.EnemyList.size(), 1u);
-            EXPECT_LE(static_cast<int>(w.EnemyList.size()), s.MaxAttackers) << "stage " << i + 1;
+            // From the middle of the mission the crowd outnumbers those who may attack at once.
+            if (i >= 10) EXPECT_GT(static_cast<int>(w.EnemyList.size()), s.MaxAttackers) << "stage " << i + 1;
             ASSERT_TRUE(w.AreaCollider);
             const float gateX = w.AreaCollider->transform().position().x;
             EXPECT_LT(gateX, lastGate);  // gates run along the arena toward -x
@@ -56,11 +57,13 @@ TEST_F(WaveContent, TwentyTwoStagesRiseInWavesAndToughness) {
             lastGate = gateX;
         }
         EXPECT_GE(s.EnemyWaves.size(), previousWaves);
-        EXPECT_GT(totalHealth(s), previousHealth) << "stage " << i + 1;
+        EXPECT_GE(totalHealth(s), previousHealth) << "stage " << i + 1;  // small steps may round alike
+        if (i == 0) firstHealth = totalHealth(s);
         previousWaves = s.EnemyWaves.size();
         previousHealth = totalHealth(s);
     }
     EXPECT_GE(previousWaves, 4u);
+    EXPECT_GT(previousHealth, 5 * firstHealth) << "the last stage holds many times the first";
 }
 
 TEST_F(WaveContent, LaterMissionsMakeTheSameStageTougher) {
@@ -92,7 +95,9 @@ TEST_P(SelectedStage, WakesAndItsFirstWaveFights) {
     EXPECT_TRUE(stage->EnemyWaves[0].AreaCollider->gameObject().activeSelf());
     seconds(0.2f);
     EXPECT_EQ(registry().getActiveEnemies().size(), stage->EnemyWaves[0].EnemyList.size());
-    for (const auto& e : registry().getActiveEnemies()) EXPECT_EQ(e->enemyTactic, ENEMYTACTIC::ENGAGE);
+    int engaged = 0;
+    for (const auto& e : registry().getActiveEnemies()) engaged += e->enemyTactic == ENEMYTACTIC::ENGAGE ? 1 : 0;
+    EXPECT_EQ(engaged, std::min<int>(stage->MaxAttackers, static_cast<int>(stage->EnemyWaves[0].EnemyList.size())));
 
     for (auto enemy : std::vector<eng::Ref<eng::GameObject>>(stage->EnemyWaves[0].EnemyList))
         enemy->getComponent<HealthSystem>()->SubstractHealth(1000);

@@ -52,17 +52,23 @@ protected:
     UIManager* screens = nullptr;
 };
 
-TEST_F(WaveSystem, FirstWaveWakesAtMostMaxAttackersAndItsGateHoldsThePlayer) {
+// A wave larger than MaxAttackers wakes whole: the others wait at a distance and the wave can
+// still be cleared.
+TEST_F(WaveSystem, TheWholeFirstWaveWakesButOnlyMaxAttackersEngageAndItsGateHoldsThePlayer) {
     buildStage(3);
     waves->EnemyWaves[0].EnemyList.push_back(&spawnEnemy({-9.0f, 0.0f, 0.0f})->gameObject());
-    waves->MaxAttackers = 3;
+    waves->MaxAttackers = 2;
     frames(1);
-    EXPECT_TRUE(waves->EnemyWaves[0].EnemyList[3]->activeSelf());  // added after the wake: still awake
     waves->EnemyWaves[0].EnemyList[3]->setActive(false);
     waves->StartNewWave();
     int awake = 0;
     for (auto& e : waves->EnemyWaves[0].EnemyList) awake += e->activeSelf() ? 1 : 0;
-    EXPECT_EQ(awake, 3);
+    EXPECT_EQ(awake, 4);
+    seconds(0.3f);
+    int engaged = 0;
+    for (auto& e : waves->EnemyWaves[0].EnemyList)
+        engaged += e->getComponent<EnemyAI>()->enemyTactic == ENEMYTACTIC::ENGAGE ? 1 : 0;
+    EXPECT_EQ(engaged, 2);
     EXPECT_FALSE(enemy(1, 0)->activeSelf());
     EXPECT_TRUE(waves->EnemyWaves[0].AreaCollider->gameObject().activeSelf());
     EXPECT_FALSE(waves->EnemyWaves[0].AreaCollider->isTrigger);
