@@ -300,7 +300,8 @@ TEST_F(DesktopScreenshot, OpensAtTheStartUpSceneWithoutAFight) {
 
 TEST_F(DesktopScreenshot, FightShowsTheHealthBarsAndTheFightersOnTheFloor) {
     // A few seconds into the fight the bot is at the enemies.
-    const float fightAt = headlessMoment("fight on").value_or(8.0f) + 3.5f;
+    // Between two blows on the player: just after one, the screen glows red.
+    const float fightAt = headlessMoment("fight on").value_or(8.0f) + 3.1f;
     Shot s = shoot("fight", fightAt, {"--autoplay", "--mission", "1", "--level", "1"});
     if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
     ASSERT_TRUE(s.report.is_object()) << s.output;
