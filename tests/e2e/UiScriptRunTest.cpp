@@ -74,7 +74,8 @@ TEST_F(UiScriptRun, LevelMapInTheWindowShowsTheStagesLockedAndOpen) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
     const fs::path shot = dir_ / "levels.png";
     const int code = launch("wait 6\npress Play\nwait 5\npress Level 1-1\nscreenshot " + shot.string() + "\n",
-                            "xvfb-run -a -s '-screen 0 1280x720x24' ", "");
+                            // The display libraries keep memory until the program's end: no leak check in the window.
+                            "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 1280x720x24' ", "");
     if (code != 0 && has("cannot open")) GTEST_SKIP() << "no window: " << out_;
     ASSERT_EQ(code, 0) << out_;
     ASSERT_TRUE(fs::exists(shot));
