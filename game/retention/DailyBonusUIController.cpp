@@ -81,7 +81,7 @@ void DailyBonusUIController::CollectReward() {
         }
         const std::string picture = i < static_cast<int>(rewardImages.size()) ? rewardImages[i] : "";
         RetentionServices::showRewardPopup(world(), rewardClaimUI.get(), picture,
-                                           i == DailyBonusRewardItem::Coins ? CoinsRewardType : OtherRewardType, 0, amount);
+                                           i == DailyBonusRewardItem::Coins ? CoinsRewardType : OtherRewardType, 0);
     }
     Timeline::of(world()).add("daily bonus collected: day " + std::to_string(item->id));
     m->UpdateNextDay();

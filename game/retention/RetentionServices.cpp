@@ -1,40 +1,48 @@
 #include "game/retention/RetentionServices.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
 #include "game/core/EventManager.h"
 #include "game/core/Timeline.h"
 
 namespace yb {
 
+RetentionServices::Hooks& RetentionServices::hooks(eng::World& world) { return world.state<Hooks>(); }
+
 void RetentionServices::updateStoreUI(eng::World& world) { EventManager::events(world).UIUpdate.raise(); }
 
-void RetentionServices::playClick(eng::World&) {}
-void RetentionServices::playClaimSound(eng::World&) {}
-void RetentionServices::setScreen(eng::World&, int) {}
-void RetentionServices::reportScreen(eng::World&, std::string_view, std::string_view) {}
-
-void RetentionServices::showToast(eng::World& world, std::string_view text) {
-    world.log().info(text);
-    Timeline::of(world).add(text);
+void RetentionServices::playClick(eng::World& world) {
+    if (auto& f = hooks(world).click) f();
 }
 
-}  // namespace yb
+void RetentionServices::playClaimSound(eng::World& world) {
+    if (auto& f = hooks(world).claimSound) f();
+}
 
-namespace yb {
+void RetentionServices::setScreen(eng::World& world, int id) {
+    if (auto& f = hooks(world).setScreen) f(id);
+}
 
-void RetentionServices::showRewardPopup(eng::World&, eng::GameObject* popup, const std::string& picture, int, int,
-                                        int amount) {
+void RetentionServices::reportScreen(eng::World& world, std::string_view screenName, std::string_view placement) {
+    if (auto& f = hooks(world).reportScreen) f(screenName, placement);
+}
+
+void RetentionServices::showToast(eng::World& world, std::string_view text) {
+    Timeline::of(world).add(text);
+    if (auto& f = hooks(world).toast) f(text);
+    else world.log().info(text);
+}
+
+void RetentionServices::showRewardPopup(eng::World& world, eng::GameObject* popup, const std::string& picture,
+                                        int rewardType, int rewardCount) {
     if (!popup) return;
-    std::vector<eng::Image*> images;
-    popup->getComponentsInChildren(images, true);
-    for (eng::Image* img : images)
-        if (img->gameObject().name() == "Reward") img->sprite = picture;
-    std::vector<eng::Text*> texts;
-    popup->getComponentsInChildren(texts, true);
-    for (eng::Text* t : texts)
-        if (t->gameObject().name() == "RewardCount") t->text = std::to_string(amount);
-    popup->setActive(true);
+    if (auto& f = hooks(world).rewardPopup) f(*popup, picture, rewardType, rewardCount);
+    else popup->setActive(true);
+}
+
+std::vector<eng::GameObject*> RetentionServices::buildColumn(eng::World& world, eng::GameObject* list, int count,
+                                                             const eng::Template& entry) {
+    auto& f = hooks(world).column;
+    if (!list || !f) return {};
+    return f(*list, count, entry);
 }
 
 }  // namespace yb
