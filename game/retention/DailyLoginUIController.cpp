@@ -32,7 +32,10 @@ constexpr int32_t ShieldPack = 0;
 
 }  // namespace
 
-void DailyLoginUIController::registerCalls() { bindString("ButtonPressed", &DailyLoginUIController::ButtonPressed); }
+void DailyLoginUIController::registerCalls() {
+    bindString("ButtonPressed", &DailyLoginUIController::ButtonPressed);
+    bind("rewardOK", &DailyLoginUIController::rewardOK);
+}
 
 void DailyLoginUIController::start() { RetentionServices::reportScreen(world(), ScreenName, "default"); }
 
