@@ -34,7 +34,7 @@ eng::GameObject* buildDailyBonusScreen(MenuContext& ctx) {
         row->rewardVal = text(w, "RewardAmount", card, {0.0f, -75.0f}, {170.0f, 44.0f}, "", 32, widgets::Gold);
         ui->listOfItemUI.push_back(row);
     }
-    text(w, "Today", go, {-RowStep * (Rows / 2), 175.0f}, {180.0f, 34.0f}, "TODAY", 22, Muted);
+    text(w, "UpNext", go, {-RowStep * (Rows / 2), 175.0f}, {180.0f, 34.0f}, "UP NEXT", 22, Muted);
     ui->statusText = text(w, "Status", go, {0.0f, -120.0f}, {800.0f, 44.0f}, "", 28, Muted);
     ui->collectBtn = callButton(w, go, "Collect", {0.0f, -200.0f}, {320.0f, 80.0f}, "COLLECT", widgets::ButtonGreen, *ui, "CollectReward");
     if (ctx.handler)

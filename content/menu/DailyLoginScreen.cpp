@@ -20,7 +20,7 @@ namespace yb::content::menu {
 namespace {
 
 constexpr float WheelSize = 440.0f;   // canvas units across
-constexpr float LabelRadius = 142.0f;  // from the wheel's centre to a slice's label
+constexpr float LabelRadius = 150.0f;  // from the wheel's centre to a slice's label
 const eng::Vec2 WheelAt{-230.0f, -50.0f};
 const eng::Vec4 SliceColours[] = {{0.86f, 0.24f, 0.18f, 1}, {0.98f, 0.74f, 0.2f, 1}, {0.2f, 0.5f, 0.86f, 1},
                                   {0.24f, 0.66f, 0.34f, 1}};
@@ -44,7 +44,7 @@ void slices(eng::World& w, eng::GameObject* arrow, const std::vector<WheelSlice>
         wedge->fillClockwise = true;
         wedge->setFillAmount(1.0f / static_cast<float>(wheel.size()));
         wedge->gameObject().transform().setLocalEulerAngles({0.0f, 0.0f, step * 0.5f});
-        text(w, "Label", slot, {0.0f, LabelRadius}, {150.0f, 40.0f}, wheel[i].label, 20, i % 4 == 1 ? widgets::Ink * eng::Vec4(0.1f, 0.1f, 0.1f, 1) : widgets::Ink)
+        text(w, "Label", slot, {0.0f, LabelRadius}, {130.0f, 40.0f}, wheel[i].label, 16, i % 4 == 1 ? widgets::Ink * eng::Vec4(0.1f, 0.1f, 0.1f, 1) : widgets::Ink)
             ->fontStyle = eng::FontStyle::Bold;
     }
 }
@@ -77,7 +77,7 @@ eng::GameObject* buildDailyLoginScreen(MenuContext& ctx) {
     eng::GameObject* side = &panel(w, "Side", go, {300.0f, -50.0f}, {460.0f, 440.0f})->gameObject();
     picture(w, "SpinIcon", side, {-70.0f, 140.0f}, {90.0f, 90.0f}, "SpinWheel");
     ui->spinsCountText = text(w, "SpinsCount", side, {60.0f, 140.0f}, {160.0f, 70.0f}, "X 0", 48, widgets::Gold);
-    text(w, "Hint", side, {0.0f, 70.0f}, {420.0f, 60.0f}, "One free spin every 24 hours", 24, Muted);
+    ui->freeSpinStatus = text(w, "FreeSpinStatus", side, {0.0f, 70.0f}, {420.0f, 60.0f}, "", 26, Muted);
     ui->playBtn = actionButton(w, side, {0.0f, -10.0f}, {320.0f, 80.0f}, "SPIN", widgets::ButtonGreen, *ui, "ButtonPressed", "Play");
     ui->buyspinBtn = actionButton(w, side, {0.0f, -110.0f}, {320.0f, 70.0f}, "BUY SPIN  3 GOLDS", ButtonBlue, *ui,
                                   "ButtonPressed", "buySpin");

@@ -37,7 +37,7 @@ eng::GameObject* buildAchievementsScreen(MenuContext& ctx) {
     panelUi->rewardSprites = {RetentionContent::rewardPictures()[0]};
     auto* ui = list->addComponent<AchievementsUIController>();
     ui->achievementTemplate = {RetentionContent::AchievementEntryTemplate};
-    ui->scroller = RetentionContent::scrollingList(w, list, {0.0f, -40.0f}, {980.0f, 500.0f});
+    ui->scroller = RetentionContent::scrollingList(w, list, {0.0f, -5.0f}, {980.0f, 420.0f});
     callButton(w, go, "Back", {-470.0f, -260.0f}, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *panelUi, "Exit");
     panelUi->rewardScreen = RetentionContent::rewardPopup(w, go);
     return go;

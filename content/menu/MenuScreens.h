@@ -18,11 +18,11 @@ void buildDesktopSettingsPanel(eng::World& world, eng::GameObject& settingsScree
 eng::GameObject* buildExitScreen(MenuContext& ctx);              // 4
 eng::GameObject* buildLoadingScreen(MenuContext& ctx);           // 5
 eng::GameObject* buildStoreSlot(MenuContext& ctx);               // 6
-eng::GameObject* buildAchievementsPlaceholder(MenuContext& ctx); // 7
+eng::GameObject* buildAchievementsScreen(MenuContext& ctx);      // 7
 eng::GameObject* buildCharacterSlot(MenuContext& ctx);           // 8
-eng::GameObject* buildDailyLoginPlaceholder(MenuContext& ctx);   // 9
-eng::GameObject* buildDailyTasksPlaceholder(MenuContext& ctx);   // 10
-eng::GameObject* buildDailyBonusPlaceholder(MenuContext& ctx);   // 12
+eng::GameObject* buildDailyLoginScreen(MenuContext& ctx);        // 9
+eng::GameObject* buildDailyTasksScreen(MenuContext& ctx);        // 10
+eng::GameObject* buildDailyBonusScreen(MenuContext& ctx);        // 12
 eng::GameObject* buildWeaponsSlot(MenuContext& ctx);             // 13
 
 // Slot i holds the builder of screen i, or null for a slot without a screen.

@@ -12,12 +12,12 @@ const std::array<ScreenBuilder, UIScreensHandler::ScreenCount>& screenBuilders()
         buildExitScreen,               // 4 exit confirmation
         buildLoadingScreen,            // 5 gameplay loading
         buildStoreSlot,                // 6 store
-        buildAchievementsPlaceholder,  // 7 achievements
+        buildAchievementsScreen,       // 7 achievements
         buildCharacterSlot,            // 8 character selection
-        buildDailyLoginPlaceholder,    // 9 daily login spin
-        buildDailyTasksPlaceholder,    // 10 daily tasks
+        buildDailyLoginScreen,         // 9 daily login spin
+        buildDailyTasksScreen,         // 10 daily tasks
         nullptr,                       // 11 no screen
-        buildDailyBonusPlaceholder,    // 12 daily bonus calendar
+        buildDailyBonusScreen,         // 12 daily bonus calendar
         buildWeaponsSlot,              // 13 weapons
     };
     return slots;

@@ -1,5 +1,6 @@
 #include "content/retention/RetentionManagers.h"
 
+#include "content/retention/RetentionContent.h"
 #include "content/retention/RetentionData.h"
 #include "game/core/GameController.h"
 #include "game/retention/AchievementsManager.h"
@@ -15,6 +16,7 @@ namespace yb::content {
 // The reminders go first: the daily systems ask them for their reminders when they wake.
 // A scene loaded after start-up finds them in place and adds nothing.
 void placeRetentionManagers(eng::World& world) {
+    RetentionContent::registerAll(world);
     if (GameController::Instance(world).customNotificationManager) return;
     world.createObject("CustomNotificationManager")->addComponent<CustomNotificationManager>();
 

@@ -49,7 +49,7 @@ EntryParts entryParts(eng::World& w, eng::GameObject& root) {
     p.progress->fillMethod = eng::FillMethod::Horizontal;
     p.steps = text(w, "Steps", &root, {110.0f, 30.0f}, {200.0f, 30.0f}, "", 22);
     p.rewardPicture = picture(w, "RewardPicture", &root, {250.0f, 0.0f}, {48.0f, 48.0f}, "CashIcon");
-    p.reward = text(w, "Reward", &root, {305.0f, 0.0f}, {90.0f, 40.0f}, "", 26, widgets::Gold, eng::TextAnchor::MiddleLeft);
+    p.reward = text(w, "Reward", &root, {322.0f, 0.0f}, {90.0f, 40.0f}, "", 26, widgets::Gold, eng::TextAnchor::MiddleLeft);
     p.claimed = &picture(w, "Claimed", &root, {405.0f, 0.0f}, {60.0f, 60.0f}, "CheckDone", widgets::ButtonGreen)->gameObject();
     return p;
 }
@@ -126,7 +126,7 @@ void gamesServiceView(eng::GameObject& root, bool leaderboard) {
     eng::World& w = root.world();
     root.addComponent<eng::RectTransform>();
     root.addComponent<eng::Canvas>()->sortingOrder = ViewSortingOrder;
-    auto* shade = fill(w, "Shade", &root);
+    auto* shade = widgets::fill(w, "Shade", &root);
     widgets::image(*shade, widgets::Shade);
     auto* view = root.addComponent<GamesServiceView>();
     view->leaderboard = leaderboard;

@@ -40,14 +40,18 @@ bool DailyBonusController::ChoiceRandom(bool isRegular) {
     return true;
 }
 
-// Each step covers half the remaining way (plus a little) per second, so the wheel slows down
-// as it nears the target; the last step lands on it exactly.
+// Each step covers a share of the remaining way (plus a little) for the time since the last
+// step, so the wheel slows down as it nears the target; the last step lands on it exactly.
 eng::Routine DailyBonusController::turn(float speed) {
     const int slices = std::max(1, static_cast<int>(BonusItems.size()));
     const float sliceAngle = static_cast<float>(static_cast<int>(FullTurn) / slices);
     float nextTick = current_ + sliceAngle;
+    double lastStep = world().time().timeExact() - StepSeconds;
     while (true) {
-        const float step = ((target_ - current_) + speed) * world().time().deltaTime() * 0.5f;
+        const double now = world().time().timeExact();
+        const float elapsed = static_cast<float>(now - lastStep);
+        lastStep = now;
+        const float step = ((target_ - current_) + speed) * elapsed * SlowDownPerSecond;
         const float next = current_ + step;
         if (next > target_) {
             turnWheel(target_ - current_);

@@ -23,6 +23,9 @@ public:
     static constexpr int MaxTurns = 8;
     static constexpr float TurnSpeed = 2.0f;
     static constexpr float StepSeconds = 0.02f;  // game seconds between turning steps
+    // Share of the remaining turn covered per second: a spin of five to eight turns comes to
+    // rest in about six seconds.
+    static constexpr float SlowDownPerSecond = 1.5f;
 
     std::vector<BonusItem> BonusItems;
     eng::Ref<eng::GameObject> Arrow;  // the turning part of the wheel

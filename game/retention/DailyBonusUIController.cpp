@@ -52,8 +52,7 @@ void DailyBonusUIController::refreshStatus() {
         const auto last = StoredTime::read(world(), DailyBonusManager::TimeKey);
         const eng::TimeSpan wait =
             last ? (*last + eng::TimeSpan::fromDays(1)) - world().clock().now() : eng::TimeSpan::fromDays(1);
-        const int64_t minutes = std::max<int64_t>(1, (wait.ticks() + eng::TimeSpan::TicksPerMinute - 1) / eng::TimeSpan::TicksPerMinute);
-        statusText->text = "Next bonus in " + std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
+        statusText->text = "Next bonus in " + StoredTime::hoursAndMinutes(wait);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "game/retention/DailyBonusController.h"
 #include "game/retention/DailyLoginManager.h"
 #include "game/retention/RetentionServices.h"
+#include "game/retention/StoredTime.h"
 
 namespace yb {
 
@@ -60,6 +61,14 @@ void DailyLoginUIController::refreshButtons() {
 
 void DailyLoginUIController::refreshCount() {
     if (spinsCountText) spinsCountText->text = "X " + std::to_string(spinsAvailable + (freeSpinAvailable() ? 1 : 0));
+    if (!freeSpinStatus) return;
+    if (freeSpinAvailable()) {
+        freeSpinStatus->text = "Free spin ready";
+        return;
+    }
+    const auto last = StoredTime::read(world(), DailyLoginManager::TimeKey);
+    const eng::TimeSpan wait = last ? (*last + eng::TimeSpan::fromDays(1)) - world().clock().now() : eng::TimeSpan::fromDays(1);
+    freeSpinStatus->text = "Next free spin in " + StoredTime::hoursAndMinutes(wait);
 }
 
 void DailyLoginUIController::setButtons(bool usable) {

@@ -30,6 +30,7 @@ public:
     eng::Ref<eng::GameObject> rewardPanel;
     eng::Ref<eng::Text> rewardText;
     eng::Ref<eng::Text> spinsCountText;
+    eng::Ref<eng::Text> freeSpinStatus;  // "Free spin ready" or when the next one comes
     int32_t spinsAvailable = 0;
 
     void ButtonPressed(const std::string& action);

@@ -1,5 +1,7 @@
 #include "game/retention/StoredTime.h"
 
+#include <algorithm>
+
 namespace yb {
 
 std::optional<eng::DateTime> StoredTime::read(eng::World& world, const char* key) {
@@ -18,6 +20,12 @@ void StoredTime::writeNow(eng::World& world, const char* key) {
 int StoredTime::wholeDays(eng::TimeSpan span) {
     if (span.ticks() < 0) return 0;
     return static_cast<int>(span.ticks() / eng::TimeSpan::TicksPerDay);
+}
+
+std::string StoredTime::hoursAndMinutes(eng::TimeSpan wait) {
+    constexpr int64_t Minute = eng::TimeSpan::TicksPerMinute;
+    const int64_t minutes = std::max<int64_t>(1, (wait.ticks() + Minute - 1) / Minute);
+    return std::to_string(minutes / 60) + " h " + std::to_string(minutes % 60) + " min";
 }
 
 }  // namespace yb

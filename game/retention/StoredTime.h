@@ -17,6 +17,8 @@ public:
     static void writeNow(eng::World& world, const char* key);
     // Whole 24-hour periods in a span (negative spans count none).
     static int wholeDays(eng::TimeSpan span);
+    // "5 h 20 min", rounded up to the minute (at least 1 min): how long until something is ready.
+    static std::string hoursAndMinutes(eng::TimeSpan wait);
 };
 
 }  // namespace yb

@@ -8,6 +8,7 @@
 #include "SpritePainter.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
@@ -62,6 +63,7 @@ void UiPainter::draw(eng::World& world, int width, int height, FrameReport* repo
                      [](const eng::Canvas* a, const eng::Canvas* b) { return a->sortingOrder < b->sortingOrder; });
 
     batch_.begin(width, height);
+    mask_.reset();
     for (eng::Canvas* c : canvases_) drawTree(c->gameObject(), c->viewport(width, height), {});
     batch_.end();
     text_.endFrame();
@@ -89,7 +91,38 @@ void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& v
                 drawText(*text, r, tinted(*g), uiScale * rt->canvasScale().y);
         }
     }
+    // A scrolling list shows its entries only inside its visible area.
+    const eng::RectMask* mask = go.getComponent<eng::RectMask>();
+    const std::optional<PixelRect> outerMask = mask_;
+    if (rt && mask && mask->enabled()) {
+        const eng::Rect cr = rt->canvasRect();
+        const eng::Vec2 lo = view.canvasToScreen(cr.min());
+        const PixelRect area{lo.x, lo.y, cr.width * view.scale.x, cr.height * view.scale.y};
+        mask_ = within(area);
+        clipTo(nullptr);
+    }
     for (const eng::Transform* child : go.transform().children()) drawTree(child->gameObject(), view, turn);
+    if (rt && mask && mask->enabled()) {
+        mask_ = outerMask;
+        clipTo(nullptr);
+    }
+}
+
+UiPainter::PixelRect UiPainter::within(const PixelRect& r) const {
+    if (!mask_) return r;
+    const float x0 = std::max(r.x, mask_->x), y0 = std::max(r.y, mask_->y);
+    const float x1 = std::min(r.x + r.w, mask_->x + mask_->w), y1 = std::min(r.y + r.h, mask_->y + mask_->h);
+    constexpr float kNothing = 0.01f;  // the batch takes an empty clip as none: keep a sliver
+    return {x0, y0, std::max(kNothing, x1 - x0), std::max(kNothing, y1 - y0)};
+}
+
+void UiPainter::clipTo(const PixelRect* r) {
+    if (!r && !mask_) {
+        batch_.clearClip();
+        return;
+    }
+    const PixelRect c = r ? within(*r) : *mask_;
+    batch_.setClip(c.x, c.y, c.w, c.h);
 }
 
 // The graphic's colour with its canvas groups' fade and its button's look.
@@ -139,9 +172,9 @@ void UiPainter::drawImage(const eng::Image& image, PixelRect r, const eng::Vec4&
         clip.h = r.h * f;
         if (image.fillOrigin == 1) clip.y = r.y + r.h - clip.h;
     }
-    batch_.setClip(clip.x, clip.y, clip.w, clip.h);
+    clipTo(&clip);
     drawPicture(tex, r, color, uiScale);
-    batch_.clearClip();
+    clipTo(nullptr);
 }
 
 // The picture stretched over r; a nine-slice picture keeps its corners.

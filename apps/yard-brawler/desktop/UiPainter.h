@@ -4,6 +4,7 @@
 // SDL2_ttf, canvas group fades, and the tints of pressed and disabled buttons. Canvases draw
 // in sorting order; inside one, elements in hierarchy order, later on top.
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -54,6 +55,9 @@ private:
     void drawText(const eng::Text& text, PixelRect r, const eng::Vec4& color, float uiScale);
     const SpriteTexture& sprite(const std::string& name);
     eng::Vec4 tinted(const eng::Graphic& g) const;
+    // Clips to `r` within the scrolling list's mask in force, or to the mask alone.
+    void clipTo(const PixelRect* r);
+    PixelRect within(const PixelRect& r) const;  // r cut to the mask in force
 
     Batch2D batch_;
     TextCache text_;
@@ -62,6 +66,7 @@ private:
     std::vector<eng::Canvas*> canvases_;
     FrameReport* report_ = nullptr;
     int height_ = 0;
+    std::optional<PixelRect> mask_;  // the visible area of the scrolling list being drawn
 };
 
 }  // namespace app
