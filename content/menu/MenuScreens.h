@@ -1,7 +1,7 @@
 #pragma once
 // The builders of the menu scene's screens, one file each, and the table that puts each one in
-// its numbered slot of the screen switcher (MenuSlots.cpp). A screen that another part of the
-// game has not brought yet has a placeholder builder in PlaceholderScreens.cpp.
+// its numbered slot of the screen switcher (MenuSlots.cpp). A screen still to come can stand in
+// its slot as a placeholderScreen (MenuWidgets.h).
 #include <array>
 
 #include "content/menu/MenuContext.h"
