@@ -93,7 +93,9 @@ void rateUsPrompt(eng::GameObject& root) {
     auto* ui = root.addComponent<RateUsScreen>();
     auto* share = root.addComponent<Share>();
 
-    eng::RectTransform* top = widgets::rect(w, "Top", &root, {0.5f, 1.0f}, {40.0f, 200.0f}, {760.0f, 200.0f});
+    // Pivots on the edges the slides are given for: the question's top, the answers' bottom.
+    eng::RectTransform* top = widgets::rect(w, "Top", &root, {0.5f, 1.0f}, {40.0f, 200.0f}, {760.0f, 170.0f});
+    top->pivot = {0.5f, 1.0f};
     widgets::image(*top, Card, "Panel");
     picture(w, "Heart", &top->gameObject(), {-300.0f, 20.0f}, {90.0f, 90.0f}, "HeartRate", widgets::ButtonRed);
     eng::GameObject* textDesc = &box(w, "TextDesc", &top->gameObject(), {40.0f, 0.0f}, {600.0f, 160.0f})->gameObject();
@@ -108,7 +110,8 @@ void rateUsPrompt(eng::GameObject& root) {
         actionButton(w, &games->gameObject(), {-240.0f + 240.0f * static_cast<float>(i), -15.0f}, {220.0f, 70.0f}, captions[i],
                      ButtonBlue, *rateMe, "IconClicked", std::to_string(i + 1), "Game" + std::to_string(i + 1));
 
-    eng::RectTransform* bottom = widgets::rect(w, "Bottom", &root, {0.5f, 0.0f}, {0.0f, -200.0f}, {760.0f, 120.0f});
+    eng::RectTransform* bottom = widgets::rect(w, "Bottom", &root, {0.5f, 0.0f}, {0.0f, -200.0f}, {760.0f, 110.0f});
+    bottom->pivot = {0.5f, 0.0f};
     widgets::image(*bottom, Card, "Panel");
     eng::GameObject* b = &bottom->gameObject();
     callButton(w, b, "RateUs", {-260.0f, 0.0f}, {220.0f, 70.0f}, "RATE US", widgets::ButtonGreen, *ui, "RateUsPressed");
