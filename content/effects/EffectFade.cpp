@@ -6,7 +6,7 @@
 namespace yb::content {
 
 namespace {
-constexpr size_t ShapesRoom = 8;  // an effect's shapes; more only grow the lists
+constexpr size_t ShapesRoom = 16;  // an effect's shapes (a heavy hit has 10); more only grow the lists
 }
 
 // Room for the shapes when the effect is built, not when it is first shown.

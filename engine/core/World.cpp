@@ -20,6 +20,7 @@ World::World(WorldOptions options) : options_(options), random_(options.seed) {
     names_.emplace_back();
     // Room for a busy fight's frame from the start, so its peaks do not grow them mid-fight.
     routines_.reserve(FrameListRoom);
+    invocations_.reserve(FrameListRoom);
     destroyQueue_.reserve(FrameListRoom);
     destroyScratch_.reserve(FrameListRoom);
 }

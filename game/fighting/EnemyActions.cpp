@@ -62,6 +62,8 @@ float EnemyActions::gravityStep() const {
 // --- First frame ------------------------------------------------------------------------------------
 
 void EnemyActions::startActions() {
+    // Room for everyone an attack box can reach, made now rather than on the first blow.
+    hitBuffer_.reserve(HitBufferRoom);
     if (!rb) rb = getComponent<eng::Rigidbody>();
     if (!capsule) capsule = getComponent<eng::CapsuleCollider>();
     if (randomizeValues) SetRandomValues();

@@ -157,6 +157,7 @@ protected:
     // A line "<name><what>" on the run's timeline and one more on its counter.
     void noteOnTimeline(std::string_view what, std::string_view counter);
 
+    static constexpr size_t HitBufferRoom = 16;  // colliders in one attack box; more only grow it
     std::vector<eng::Collider*> hitBuffer_;
 
 private:

@@ -80,8 +80,11 @@ void DailyTaskManager::checkForTime() {
     eng::World& w = world();
     const eng::DateTime start = w.clock().fromBinary(startedTime);
     const eng::TimeSpan elapsed = w.clock().now() - start;
-    w.log().info("oldDate: " + start.toString());
-    w.log().info("Difference: " + std::to_string(elapsed.totalSeconds()));
+    // Checked during fights, which allocate nothing: the lines are built only when kept.
+    if (w.log().wants(eng::LogLevel::Info)) {
+        w.log().info("oldDate: " + start.toString());
+        w.log().info("Difference: " + std::to_string(elapsed.totalSeconds()));
+    }
     if (elapsed.totalSeconds() >= TenMinutes) updateTask(TenMinutesTask);
     if (elapsed.totalSeconds() >= TwentyMinutes) updateTask(TwentyMinutesTask);
 }
