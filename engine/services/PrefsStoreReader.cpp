@@ -155,7 +155,7 @@ Reading readRows(sqlite3* db) {
 Reading check(sqlite3* db) {
     {
         Stmt st;
-        int rc = sqlite3_prepare_v2(db, "PRAGMA quick_check", -1, &st.s, nullptr);
+        int rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st.s, nullptr);
         if (rc != SQLITE_OK) return sqliteFailure(db, rc);
         rc = sqlite3_step(st.s);
         if (rc != SQLITE_ROW) return sqliteFailure(db, rc);
