@@ -4,6 +4,8 @@
 #   ./yb.sh test                  install what is missing, build, run the whole test suite
 #   ./yb.sh sanitize              the same tests built with AddressSanitizer and UBSan
 #   ./yb.sh build                 install and build only
+#   ./yb.sh fuzz [SECONDS [TARGET...]]  build the fuzz targets with clang and run each for
+#                                 SECONDS (default 60), failing on a crash, leak or time-out
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -13,9 +15,14 @@ PACKAGES=(build-essential cmake pkg-config git
           libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libgl-dev libgl1-mesa-dri libnotify-dev xdg-utils
           xvfb xauth)
 
-install_missing() {
-    local missing=()
-    for p in "${PACKAGES[@]}"; do
+# The fuzz targets need clang and its libFuzzer and sanitizer run-times.
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+FUZZ_TARGETS=(missions xml_version datetime options prefs_store)
+
+install_missing() {  # install_missing [package...] (default: PACKAGES)
+    local missing=() wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0
@@ -61,8 +68,22 @@ case "$cmd" in
         install_missing
         build build -DCMAKE_BUILD_TYPE=Release
         ;;
+    fuzz)
+        install_missing "${PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+        if ! command -v clang++ >/dev/null; then
+            echo "clang++ is not installed: the fuzz targets are not built"
+            exit 0
+        fi
+        build build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DYB_FUZZ=ON \
+            -DYB_TESTS=OFF -DYB_BENCH=OFF -DYB_DESKTOP=OFF
+        seconds=${1:-60}
+        [ $# -gt 0 ] && shift
+        targets=("$@")
+        [ ${#targets[@]} -eq 0 ] && targets=("${FUZZ_TARGETS[@]}")
+        exec tests/fuzz/run.sh build-fuzz "$seconds" "${targets[@]}"
+        ;;
     *)
-        echo "usage: ./yb.sh play|test|sanitize|build" >&2
+        echo "usage: ./yb.sh play|test|sanitize|build|fuzz" >&2
         exit 2
         ;;
 esac
