@@ -74,6 +74,8 @@ public:
 
 private:
     void write(std::string_view key, const prefsstore::Value& v) {
+        // A value already stored is already on disk: writing it again would only cost a sync.
+        if (auto it = values_.find(key); it != values_.end() && it->second == v) return;
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
