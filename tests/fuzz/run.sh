@@ -6,26 +6,37 @@ cd "$(dirname "$0")/../.."
 build=$1 seconds=$2
 shift 2
 
-# Extra arguments per target: shipped files as seeds, dictionaries, input size caps.
-extra_args() {
+# Options per target: dictionaries and input size caps.
+options_of() {
     case "$1" in
-        missions) echo "-dict=tests/fuzz/dict/missions.dict content/resources/MissionsMeta" ;;
-        # Held small until the version reader walks nested elements without recursing.
-        xml_version) echo "-dict=tests/fuzz/dict/xml_version.dict -max_len=4096" ;;
+        missions) echo "-dict=tests/fuzz/dict/missions.dict" ;;
+        xml_version) echo "-dict=tests/fuzz/dict/xml_version.dict -max_len=1048576" ;;  # a large download
         options) echo "-dict=tests/fuzz/dict/options.dict" ;;
     esac
 }
 
-mkdir -p "$build/fuzz-logs" "$build/fuzz-artifacts"
+# Seed folders beyond tests/fuzz/seeds/TARGET, only read: libFuzzer writes to the first folder
+# it is given alone, the run's own corpus.
+seeds_of() {
+    case "$1" in
+        missions) echo "content/resources/MissionsMeta" ;;
+        xml_version) echo "$build/fuzz-seeds/xml_version" ;;  # nested far past the reader's limit
+    esac
+}
+
+mkdir -p "$build/fuzz-logs" "$build/fuzz-artifacts" "$build/fuzz-seeds/xml_version"
+# 100,000 nested elements: a version file that once overflowed the stack.
+awk 'BEGIN { for (i = 0; i < 100000; i++) printf "<a>"; printf "7"; for (i = 0; i < 100000; i++) printf "</a>" }' \
+    >"$build/fuzz-seeds/xml_version/deep.xml"
 pids=() names=()
 for t in "$@"; do
     program="$build/fuzz/fuzz_$t"
     [ -x "$program" ] || { echo "no fuzz target $t" >&2; exit 2; }
     corpus="$build/fuzz-corpus/$t"
     mkdir -p "$corpus"
-    # shellcheck disable=SC2046  # the extra arguments are words on purpose
+    # shellcheck disable=SC2046  # the options and seed folders are words on purpose
     "$program" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-        -artifact_prefix="$build/fuzz-artifacts/$t-" $(extra_args "$t") "$corpus" "tests/fuzz/seeds/$t" \
+        -artifact_prefix="$build/fuzz-artifacts/$t-" $(options_of "$t") "$corpus" "tests/fuzz/seeds/$t" $(seeds_of "$t") \
         >"$build/fuzz-logs/$t.log" 2>&1 &
     pids+=($!) names+=("$t")
 done
