@@ -104,10 +104,13 @@ void buildResults(eng::World& world, eng::GameObject& screen, LevelCompleteUICon
     auto* box = rect(world, "Results", &screen, Centre, {0, -140}, {640, 400});
     image(*box, PanelBlue, "Panel");
     eng::GameObject* root = &box->gameObject();
-    resultRow(world, root, "Level reward", 150, c.enemiesPointLbl);
-    resultRow(world, root, "Pick-ups", 105, c.headShotLbl);
-    resultRow(world, root, "Health bonus", 60, c.healthlbl);
-    resultRow(world, root, "Total cash", 5, c.totalPoints);
+    // Every amount the level pays, and below them what the wallet gains in all.
+    resultRow(world, root, "Level reward", 168, c.enemiesPointLbl);
+    resultRow(world, root, "Pick-ups", 133, c.headShotLbl);
+    resultRow(world, root, "Health bonus", 98, c.healthlbl);
+    resultRow(world, root, "Level bonus", 63, c.levelBonusLbl);
+    image(*rect(world, "Rule", root, Centre, {20, 38}, {480, 2}), Gold)->raycastTarget = false;
+    resultRow(world, root, "Total cash", 12, c.totalPointLbl);
     actionButton(world, "Next", root, Centre, {0, -75}, {360, 64}, "NEXT LEVEL", ButtonGreen, c, "Next");
     actionButton(world, "Replay", root, Centre, {-125, -152}, {230, 56}, "REPLAY", ButtonGrey, c, "UIClicks", "Replay");
     actionButton(world, "Menu", root, Centre, {125, -152}, {230, 56}, "MENU", ButtonGrey, c, "UIClicks", "Menu");

@@ -32,7 +32,9 @@ std::string stageTitle(eng::World& world) {
 }
 std::string briefing(eng::World& world) {
     const auto& hub = GameController::Instance(world);
+    // A fight started straight away builds its table in this same scene, before the hub knows it.
     const ZrGameDataLoaderInspector* table = hub.zrGameDataLoader.get();
+    if (!table) table = world.findObjectOfType<ZrGameDataLoaderInspector>();
     const LevelFromInspector* level = table ? table->level(hub.SelectedMission, hub.SelectedLevel) : nullptr;
     return level && !level->lvlBriefings.empty() ? level->lvlBriefings : "Clear every wave before the clock runs out.";
 }

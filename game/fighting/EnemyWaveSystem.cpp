@@ -9,8 +9,10 @@
 #include "game/fighting/CameraFollow.h"
 #include "game/fighting/EnemyActions.h"
 #include "game/fighting/EnemyManager.h"
+#include "game/fighting/FightScene.h"
 #include "game/fighting/HandPointer.h"
 #include "game/fighting/UIManager.h"
+#include "game/level/GameSceneController.h"
 
 namespace yb {
 
@@ -118,6 +120,8 @@ bool EnemyWaveSystem::allWavesCompleted() const {
 void EnemyWaveSystem::SetEnemyTactics() { EnemyManager::of(world()).SetEnemyTactics(); }
 
 eng::Routine EnemyWaveSystem::LevelComplete() {
+    // The last blow wins the level: its clock stops now, not when the results open.
+    if (GameSceneController* gsc = FightScene::controller(world())) gsc->GameComplete();
     if (activateSlowMotionOnLastHit) {
         CamSlowMotionDelay::StartOnMainCamera(world(), effectDuration);
         co_await eng::wait(effectDuration);

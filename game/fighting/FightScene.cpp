@@ -12,4 +12,9 @@ GameSceneController* FightScene::controller(eng::World& world) {
     return world.findObjectOfType<GameSceneController>();
 }
 
+bool FightScene::playerMayAct(eng::World& world) {
+    const GameSceneController* c = controller(world);
+    return !c || (c->isGameStarted && !c->isGameOver);
+}
+
 }  // namespace yb

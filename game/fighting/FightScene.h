@@ -11,6 +11,9 @@ class GameSceneController;
 class FightScene {
 public:
     static GameSceneController* controller(eng::World& world);
+    // The player acts only while the level runs: not before "fight on" nor once it is over
+    // (until a continue). Without a level controller he always may.
+    static bool playerMayAct(eng::World& world);
 };
 
 }  // namespace yb

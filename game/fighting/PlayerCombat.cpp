@@ -97,7 +97,8 @@ void PlayerCombat::start() {
 
 void PlayerCombat::update() {
     isGrounded = grounded();
-    if (!isDead && isGrounded && inStates(DefendStates)) Defend(InputManager::isDefendKeyDown(world()));
+    if (!isDead && isGrounded && inStates(DefendStates))
+        Defend(InputManager::isDefendKeyDown(world()) && FightScene::playerMayAct(world()));
 }
 
 void PlayerCombat::fixedUpdate() {
@@ -147,7 +148,7 @@ void PlayerCombat::Defend(bool on) {
 // ---- Combat input -------------------------------------------------------------------------------------
 
 void PlayerCombat::CombatInputEvent(INPUTACTION action) {
-    if (!inStates(AttackStates) || isDead) return;
+    if (!inStates(AttackStates) || isDead || !FightScene::playerMayAct(world())) return;
     const UNITSTATE s = state();
     if (action == INPUTACTION::PUNCH && itemInRange && isGrounded && !currentWeapon) return pickUp();
     if (action == INPUTACTION::PUNCH && isGrounded && currentWeapon) return useCurrentWeapon();
@@ -503,11 +504,13 @@ void PlayerCombat::DeathForContinue() {
         if (!isGameOverUIShown) invoke("ShowGameOverUI", GameOverDelay);
         return;
     }
+    // A won level has no game over: the winner stays on his feet.
+    GameSceneController* gsc = FightScene::controller(world());
+    if (gsc && !gsc->PlayerDefeated()) return;
     isDead = true;
     SetVelocity(eng::Vec3(0.0f));
     playAtUnit(DeathVoiceSFX, SoundHeight);
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::Death, true);
-    if (GameSceneController* gsc = FightScene::controller(world())) gsc->isGameOver = true;
     invoke("ShowGameOverUI", GameOverDelay);
     Timeline::of(world()).add("player defeated");
     Timeline::of(world()).count("player_deaths");
@@ -526,8 +529,13 @@ void PlayerCombat::HideGameOverUI() {
 // The state is set back to ready as well: a death cancels the call that would have ended the
 // attack or reaction in progress, which would otherwise leave the player frozen after a continue.
 void PlayerCombat::ContinueGame() {
+    if (!isDead) return;
     cancelInvoke("ShowGameOverUI");
-    if (HealthSystem* health = getComponent<HealthSystem>()) health->CurrentHp = health->MaxHp;
+    // The bars show the restored health at once.
+    if (HealthSystem* health = getComponent<HealthSystem>()) {
+        health->CurrentHp = health->MaxHp;
+        health->SendUpdateEvent();
+    }
     isDead = false;
     if (PlayerMovement* m = movement()) m->isDead = false;
     if (UnitAnimator* anim = animator.get()) anim->SetAnimatorBool(anim::Death, false);
@@ -538,7 +546,8 @@ void PlayerCombat::ContinueGame() {
 
     startRoutine(LandingRoutine());
     isGameOverUIShown = false;
-    if (GameSceneController* gsc = FightScene::controller(world())) gsc->isGameOver = false;
+    // The level goes on with its clock where the knock-out stopped it.
+    if (GameSceneController* gsc = FightScene::controller(world())) gsc->retryGame(0.0f);
     Timeline::of(world()).add("player continues");
 }
 

@@ -13,6 +13,7 @@
 #include "engine/render/Camera.h"
 #include "game/fighting/AnimParams.h"
 #include "game/fighting/GlobalAudioPlayer.h"
+#include "game/fighting/FightScene.h"
 #include "game/fighting/GroundMask.h"
 #include "game/fighting/InputManager.h"
 #include "game/fighting/UnitAnimator.h"
@@ -84,7 +85,8 @@ void PlayerMovement::fixedUpdate() {
 // ---- Input ---------------------------------------------------------------------------------------
 
 void PlayerMovement::InputEvent(eng::Vec2 dir) {
-    inputDirection = dir;
+    // Held keys count for nothing while the level does not run: the player stands.
+    inputDirection = FightScene::playerMayAct(world()) ? dir : eng::Vec2(0.0f);
     if (!inMovementState() || isDead || !rb) return;
     if (jumpInProgress) MoveAirborne();
     else MoveGrounded();
@@ -93,6 +95,7 @@ void PlayerMovement::InputEvent(eng::Vec2 dir) {
 void PlayerMovement::InputEventAction(INPUTACTION action) {
     if (action != INPUTACTION::JUMP) return;
     if (!inMovementState() || isDead || playerStateNow() == UNITSTATE::JUMPING || !IsGrounded()) return;
+    if (!FightScene::playerMayAct(world())) return;
     stopAllRoutines();
     startRoutine(JumpRoutine());
 }

@@ -9,8 +9,9 @@ namespace yb {
 
 namespace {
 constexpr float NormalTimeScale = 1.0f;
+}  // namespace
 
-void resumeFight(eng::World& world) {
+void BaseUI::resumeFight(eng::World& world) {
     if (auto* ui = UIManager::find(world)) {
         ui->CloseMenu("Pause Screen");
         // Keyboard and pad play has no on-screen controls to bring back.
@@ -19,7 +20,6 @@ void resumeFight(eng::World& world) {
     }
     world.time().setTimeScale(NormalTimeScale);
 }
-}  // namespace
 
 void BaseUI::registerCalls() { bindString("UIClicks", &BaseUI::UIClicks); }
 

@@ -13,6 +13,9 @@ public:
     static constexpr const char* MenuScene = "MainMenuNew";
 
     void UIClicks(const std::string& action);
+    // What "Resume" does, without the click: the pause screen closes, the touch controls come
+    // back and the game runs again.
+    static void resumeFight(eng::World& world);
 
 protected:
     void registerCalls() override;

@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "game/core/GameController.h"
 #include "game/fighting/UIManager.h"
+#include "game/level/FloatingText.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/LevelServices.h"
 
@@ -26,13 +27,15 @@ void GameOverUIHandler::WatchVideo() {
     const bool started = LevelServices::showRewardedVideo(world(), {VideoNet, AdMob, Chartboost}, [self](int type) {
         if (self) self->OnFinished(type);
     });
-    if (!started) LevelServices::showShortText(world(), NoVideoText);
+    if (!started) FloatingText::show(gameObject(), NoVideoText);
 }
 
 void GameOverUIHandler::OnFinished(int) {
     auto* gsc = GameController::Instance(world()).gameSceneController.get();
-    // A level that ran out of time gets its extra time back instead of a revive.
-    if (gsc && gsc->isGameOver && gsc->gameOverMode == GameSceneController::ModeTimeUp) {
+    // Only a level that is over has anything to continue.
+    if (gsc && !gsc->isGameOver) return;
+    // A level that ran out of time gets its extra time back; a knock-out is always revived.
+    if (gsc && gsc->gameOverMode == GameSceneController::ModeTimeUp) {
         gsc->retryGame(0.0f);
         if (auto* ui = UIManager::find(world())) ui->CloseMenu("GameOver");
         return;

@@ -1,5 +1,6 @@
 #include "game/level/GameSceneController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -14,7 +15,9 @@
 #include "game/fighting/PlayerSpawnPoint.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/LevelServices.h"
+#include "game/level/BaseUI.h"
 #include "game/level/LoadingBar.h"
+#include "game/level/typewriter.h"
 
 namespace yb {
 
@@ -32,7 +35,10 @@ constexpr float TimeUpToGameOverSeconds = 0.1f;
 constexpr float TutorialCheckSeconds = 1.0f;
 constexpr float AdWaitSeconds = 2.5f;
 constexpr float AdAfterSeconds = 1.0f;
-constexpr float TimeUpBonusSeconds = 100.0f;
+// The loading screen stays until its typed briefing has stood this long, but never waits
+// longer than the limit for it.
+constexpr float BriefingReadSeconds = 1.0f;
+constexpr float BriefingWaitLimitSeconds = 8.0f;
 constexpr int32_t SecondsPerMinute = 60;
 }  // namespace
 
@@ -84,6 +90,7 @@ eng::Routine GameSceneController::loadingRoutine() {
     }
     setPlayer();
     co_await eng::wait(PlacedToDropSeconds);
+    co_await waitForBriefing();
     const int32_t mission = GameController::Instance(world()).SelectedMission;
     if (mission >= 1 && mission <= GameController::MissionCount && !sceneval.empty())
         world().scenes().setActiveScene(sceneval);
@@ -92,6 +99,17 @@ eng::Routine GameSceneController::loadingRoutine() {
         uiManager->CloseMenu("Loading");
         uiManager->ShowMenuWithOutCLosing("CounterPanel");
     }
+}
+
+// The goal typed on the loading screen is read in full before the screen closes.
+eng::Routine GameSceneController::waitForBriefing() {
+    const float giveUpAt = world().time().time() + BriefingWaitLimitSeconds;
+    co_await eng::waitUntil([this, giveUpAt] {
+        if (world().time().time() >= giveUpAt) return true;
+        for (const typewriter* t : world().findObjectsOfType<typewriter>())
+            if (!t->typedOutFor(BriefingReadSeconds)) return false;
+        return true;
+    });
 }
 
 void GameSceneController::setPlayer() {
@@ -143,31 +161,54 @@ void GameSceneController::update() {
     if (remainingTime > 0.0f) return;
     isGameOver = true;
     gameOverMode = ModeTimeUp;
-    cancelInvoke("showTime");
+    stopClock();
     Timeline::of(world()).add("time ran out");
     invoke("GameOverAccordingToMode", TimeUpToGameOverSeconds);
 }
 
 void GameSceneController::GameOverAccordingToMode() {
+    // A win in the last moment stands.
+    if (isGameCompleted) return;
     EventManager::events(world()).gameOver.raise();
     if (LevelServices::hasSoundPlayer(world())) LevelServices::play(world(), LevelSound::GameOver);
     initialGameOver();
     // A level that ran out of time offers the same way on as a lost fight.
-    if (gameOverMode == ModeTimeUp && uiManager) uiManager->ShowMenuWithOutCLosing("GameOver");
+    if (gameOverMode == ModeTimeUp) showGameOverScreen();
     if (gameOverMode >= 3 && gameOverMode <= 5) startRoutine(waitAndAd());
 }
 
+void GameSceneController::showGameOverScreen() {
+    if (!uiManager) return;
+    // A pause opened in the fight's last moments has nothing left to resume.
+    if (uiManager->isShown("Pause Screen")) BaseUI::resumeFight(world());
+    uiManager->ShowMenuWithOutCLosing("GameOver");
+}
+
 void GameSceneController::initialGameOver() {
-    cancelInvoke("showTime");
+    stopClock();
     isGameOver = true;
 }
 
 void GameSceneController::GameOver(int32_t) {
+    if (isGameCompleted) return;
     LevelServices::play(world(), LevelSound::GameOver);
-    cancelInvoke("showTime");
+    stopClock();
     isGameOver = true;
     startRoutine(waitAndAd());
 }
+
+bool GameSceneController::PlayerDefeated() {
+    if (isGameCompleted) return false;
+    isGameOver = true;
+    gameOverMode = ModeDefeated;
+    stopClock();
+    Timeline::of(world()).add("level over: knocked out, " + getTimeString(remainingTime) + " left on the clock");
+    return true;
+}
+
+// While the level is over the clock stands where it stopped: elapsedTime is no longer
+// refreshed, and a continue restarts the clock from it.
+void GameSceneController::stopClock() { cancelInvoke("showTime"); }
 
 void GameSceneController::FinalGameOver() { startRoutine(waitAndAd()); }
 
@@ -178,7 +219,10 @@ eng::Routine GameSceneController::waitAndAd() {
 }
 
 void GameSceneController::GameComplete() {
+    if (isGameCompleted) return;
     isGameCompleted = true;
+    stopClock();
+    Timeline::of(world()).add("level won with " + getTimeString(remainingTime) + " left on the clock");
     startRoutine(winRoutine());
 }
 
@@ -190,18 +234,27 @@ eng::Routine GameSceneController::winRoutine() {
 }
 
 void GameSceneController::retryGame(float t) {
+    float left = 0.0f;
     if (gameOverMode == ModeTimeUp) {
-        isGameOver = false;
-        startTime += t + TimeUpBonusSeconds;
+        left = t + TimeUpBonusSeconds;
     } else if (gameOverMode == ModeDefeated) {
-        isGameOver = false;
         PlayerHealth = FullPlayerHealth;
-        startTime += t;
+        left = std::max(totalTime - elapsedTime + t, MinSecondsAfterContinue);
     } else {
         return;
     }
+    isGameOver = false;
+    setRemaining(left);
     startShowTime(RetryShowTimeEverySeconds);
+    Timeline::of(world()).add("continue: " + getTimeString(left) + " on the clock");
     EventManager::events(world()).gameRetried.raise();
+}
+
+// Sets the clock so that `seconds` are left from now on; the display reads it at once.
+void GameSceneController::setRemaining(float seconds) {
+    elapsedTime = totalTime - seconds;
+    remainingTime = seconds;
+    startTime = world().time().time() - elapsedTime;
 }
 
 std::string GameSceneController::getTimeString(float t) {

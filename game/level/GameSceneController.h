@@ -24,6 +24,8 @@ public:
     static constexpr float FullPlayerHealth = 100.0f;
     static constexpr int32_t ModeDefeated = 1;
     static constexpr int32_t ModeTimeUp = 2;
+    static constexpr float TimeUpBonusSeconds = 100.0f;      // what a continue after a time-out gives
+    static constexpr float MinSecondsAfterContinue = 30.0f;  // a paid continue is always worth playing
     static constexpr const char* ArenaYardScene = "Arena_Yard";
 
     float startTime = 0.0f;      // game time the clock started (moved forward by a resume)
@@ -51,8 +53,13 @@ public:
     void initialGameOver();
     void GameOver(int32_t mode);
     void FinalGameOver();
-    // Resumes after game over: a time-out gives t + 100 more seconds, a defeat t seconds.
+    // The player was knocked out: the level is over for that reason, unless it was already won
+    // (false then, and the knock-out ends nothing).
+    bool PlayerDefeated();
+    // Resumes after game over with the clock where it stopped: a time-out gives t + 100
+    // seconds, a knock-out the time that was left plus t, never less than a playable minimum.
     void retryGame(float t);
+    // The level is won: the clock stops for good and no game over can follow.
     void GameComplete();
     bool canShowRetryOption() const { return true; }
     // The player's current hit points, 0 without a player or health component.
@@ -76,8 +83,12 @@ private:
     eng::Routine tutorialCheck();
     eng::Routine waitAndAd();
     eng::Routine winRoutine();
+    eng::Routine waitForBriefing();
     void startShowTime(float every);
     void dropPlayerIn();
+    void stopClock();
+    void showGameOverScreen();
+    void setRemaining(float seconds);
 };
 
 }  // namespace yb

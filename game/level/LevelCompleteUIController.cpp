@@ -35,12 +35,15 @@ void LevelCompleteUIController::awake() {
 }
 
 void LevelCompleteUIController::onEnable() {
+    // However the screen was opened, the level is won: its clock stops and no game over follows.
+    if (auto* gsc = GameController::Instance(world()).gameSceneController.get()) gsc->GameComplete();
     calculateScores();
     MarkComplete();
 }
 
 void LevelCompleteUIController::calculateScores() {
     auto& hub = GameController::Instance(world());
+    pointsPaid_ = 0;
     ScoreManager* scores = hub.scoreManager.get();
     if (scores) scores->calculateScores();
     StoreManager* wallet = hub.storeManager.get();
@@ -56,6 +59,7 @@ void LevelCompleteUIController::calculateScores() {
     show(healthlbl, health);
     show(totalPoints, total);
     wallet->addCash(total);
+    pointsPaid_ = total;
     wallet->addXP(scores->totalXP);
     Timeline::of(world()).add("reward paid: +" + std::to_string(total) + " cash, +" + std::to_string(scores->totalXP) +
                               " XP (level " + std::to_string(cash) + ", pick-ups " + std::to_string(pickups) +
@@ -72,6 +76,8 @@ void LevelCompleteUIController::MarkComplete() {
     StoreManager* wallet = hub.storeManager.get();
     if (!wallet) return;
     wallet->addCash(cashBonus);
+    show(levelBonusLbl, cashBonus);
+    show(totalPointLbl, pointsPaid_ + cashBonus);
     Timeline::of(world()).add("level bonus paid: +" + std::to_string(cashBonus) + " cash, wallet " +
                               std::to_string(wallet->GetTotalCashCount()) + " cash");
 }

@@ -20,8 +20,10 @@ public:
     eng::Ref<eng::Text> enemiesPointLbl;  // the level's cash reward
     eng::Ref<eng::Text> headShotLbl;      // pick-up points
     eng::Ref<eng::Text> healthlbl;        // health points
-    eng::Ref<eng::Text> totalPoints;
-    eng::Ref<eng::Text> tankPointLbl, totalPointLbl, coinsEarnedLbl, choppersEarnedLbl;
+    eng::Ref<eng::Text> totalPoints;      // what the three above pay together
+    eng::Ref<eng::Text> levelBonusLbl;    // the level's cash bonus, paid on completion
+    eng::Ref<eng::Text> totalPointLbl;    // all the cash the level paid, bonus included
+    eng::Ref<eng::Text> tankPointLbl, coinsEarnedLbl, choppersEarnedLbl;
     std::vector<eng::Ref<eng::GameObject>> stars;
     std::vector<eng::Ref<eng::GameObject>> rewards;
     eng::Ref<eng::GameObject> bottomBtns;
@@ -48,6 +50,8 @@ protected:
 
 private:
     void reportWin();
+
+    int pointsPaid_ = 0;  // cash the reward step paid, for the grand total
 };
 
 }  // namespace yb

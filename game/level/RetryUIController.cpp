@@ -1,13 +1,13 @@
 #include "game/level/RetryUIController.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
-#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/economy/StoreManager.h"
+#include "game/level/FloatingText.h"
+#include "game/level/GameSceneController.h"
 #include "game/level/LevelServices.h"
 
 namespace yb {
@@ -16,13 +16,6 @@ namespace {
 constexpr int VideoNet = 2;
 constexpr int AdMob = 1;
 constexpr int Chartboost = 3;
-
-// The last point of the screen the player touched (or pointed at), in screen pixels.
-eng::Vec2 lastTouchedPoint(eng::World& world) {
-    const auto& input = eng::Input::of(world);
-    if (input.touchCount() > 0) return input.getTouch(input.touchCount() - 1).position;
-    return input.mousePosition();
-}
 }  // namespace
 
 void RetryUIController::registerCalls() {
@@ -35,7 +28,9 @@ void RetryUIController::registerCalls() {
 
 void RetryUIController::resetWindow(bool timerOn) {
     windowActiveTime = world().time().time();
-    if (detail) detail->text = DetailText;
+    const GameSceneController* gsc = GameController::Instance(world()).gameSceneController.get();
+    const bool timeUp = gsc && gsc->isGameOver && gsc->gameOverMode == GameSceneController::ModeTimeUp;
+    if (detail) detail->text = timeUp ? TimeUpDetailText : DetailText;
     isTimerOn = timerOn;
 }
 
@@ -77,7 +72,7 @@ void RetryUIController::ContinueWithVideo() {
     const bool started = LevelServices::showRewardedVideo(world(), {VideoNet, AdMob, Chartboost}, [self](int type) {
         if (self) self->RewardedVideoCallBack(type);
     });
-    if (!started) showShortText(NoVideoText);
+    if (!started) FloatingText::show(gameObject(), NoVideoText);
 }
 
 void RetryUIController::RewardedVideoCallBack(int) {
@@ -93,26 +88,6 @@ void RetryUIController::showNotEnoughCash() {
         rect->pivot = eng::Vec2(0.5f);
     }
     panel->transform().setLocalScale(eng::Vec3(1.0f));
-}
-
-void RetryUIController::showShortText(const char* text) {
-    eng::GameObject* toast = world().resources().instantiate(ShortTextTemplate, eng::Vec3(0.0f), eng::Quat(1, 0, 0, 0), &gameObject());
-    if (!toast) {
-        LevelServices::showShortText(world(), text);
-        return;
-    }
-    toast->transform().setLocalScale(eng::Vec3(1.0f));
-    if (auto* label = toast->getComponentInChildren<eng::Text>()) label->text = text;
-    auto* rect = toast->getComponent<eng::RectTransform>();
-    auto* own = getComponent<eng::RectTransform>();
-    eng::Canvas* canvas = own ? own->rootCanvas() : nullptr;
-    if (rect && own && canvas) {
-        const auto& input = eng::Input::of(world());
-        const eng::Vec2 onCanvas =
-            canvas->viewport(input.screenWidth(), input.screenHeight()).screenToCanvas(lastTouchedPoint(world()));
-        rect->setLocalPosition(eng::Vec3(own->canvasToLocal(onCanvas), 0.0f));
-    }
-    toast->setActive(true);
 }
 
 }  // namespace yb

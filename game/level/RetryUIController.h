@@ -20,9 +20,9 @@ public:
     static constexpr int32_t ContinuePrice = 500;  // cash, times the continues already bought
     static constexpr float DrainPerSecond = 0.2f;  // the timer empties in 5 s
     static constexpr const char* DetailText = "Out of Health, Enemies attacked on you badly";
+    static constexpr const char* TimeUpDetailText = "Out of Time, the level clock ran out";
     static constexpr const char* NoVideoText = "Video Not Available!!!";
     static constexpr const char* NotEnoughCashTemplate = "NotEnoughCashUI";
-    static constexpr const char* ShortTextTemplate = "NotEnoughAnimatedText";
 
     float windowActiveTime = 0.0f;
     eng::Ref<eng::Text> detail;
@@ -51,7 +51,6 @@ protected:
 private:
     void resetWindow(bool timerOn);
     void showNotEnoughCash();
-    void showShortText(const char* text);
 
     float fill_ = 1.0f;  // the timer picture's fill, kept even without a picture
 };

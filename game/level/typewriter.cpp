@@ -15,8 +15,12 @@ void typewriter::onEnable() {
     if (!txt) return;
     txt->setEnabled(false);
     typing_ = false;
+    // Until the routine has read the text, the wait ahead is the delay and one letter per character.
+    doneAt_ = world().time().time() + delay + LetterSeconds * static_cast<float>(txt->text.size());
     startRoutine(typeRoutine());
 }
+
+bool typewriter::typedOutFor(float seconds) const { return world().time().time() >= doneAt_ + seconds; }
 
 eng::Routine typewriter::typeRoutine() {
     co_await eng::wait(delay);
@@ -25,12 +29,14 @@ eng::Routine typewriter::typeRoutine() {
     typing_ = true;
     txt->text.clear();
     txt->setEnabled(true);
+    doneAt_ = world().time().time() + LetterSeconds * static_cast<float>(story.size());
     for (char letter : story) {
         if (!txt) co_return;
         txt->text += letter;
         if (playSound) LevelServices::play(world(), LevelSound::Typewriter);
         co_await eng::wait(LetterSeconds);
     }
+    doneAt_ = world().time().time();
 }
 
 void typewriter::onDisable() {

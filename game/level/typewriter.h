@@ -23,6 +23,9 @@ public:
     bool shouldStoreLocal = false;
     bool playSound = false;
 
+    // True once the whole text has stood for `seconds` (at once for a text with nothing to type).
+    bool typedOutFor(float seconds) const;
+
     void awake() override;
     void onEnable() override;
     void onDisable() override;
@@ -31,6 +34,7 @@ private:
     eng::Routine typeRoutine();
 
     bool typing_ = false;  // `story` holds this pass's text
+    float doneAt_ = 0.0f;  // game time the last letter went up; ahead of now while typing
 };
 
 }  // namespace yb

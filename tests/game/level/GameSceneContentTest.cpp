@@ -7,7 +7,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
+#include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/fighting/KillBox.h"
+#include "game/fighting/PlayerCombat.h"
 #include "game/fighting/UIManager.h"
 #include "game/level/GameSceneController.h"
 #include "support/TestWorld.h"
@@ -62,12 +64,60 @@ TEST_F(GameSceneContent, LoadingHandsOverToTheCountDownWhichStartsTheClock) {
         if (counterAt < 0.0f && ui().isShown("CounterPanel")) counterAt = world().time().time();
         if (gsc.isGameStarted) startedAt = world().time().time();
     }
-    ASSERT_GT(counterAt, 1.5f);  // the bar's steps and the second after placing the player
-    EXPECT_LT(counterAt, 3.0f);
+    // The bar's steps, the second after placing the player and the read briefing.
+    ASSERT_GT(counterAt, 1.5f);
+    EXPECT_LT(counterAt, 4.0f);
     EXPECT_FALSE(ui().isShown("Loading"));
     EXPECT_NEAR(startedAt - counterAt, 5.4f, 0.1f);
     EXPECT_NE(gsc.playerObj.get(), nullptr);
     EXPECT_FALSE(ui().isShown("CounterPanel"));
+}
+
+// The loading screen's typed goal, short and long, is up in full for a moment before it closes.
+class LoadingBriefing : public GameSceneContent, public ::testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(LoadingBriefing, IsReadInFullBeforeTheScreenCloses) {
+    play(GetParam().first, GetParam().second);
+    const auto* table = world().findObjectOfType<ZrGameDataLoaderInspector>();
+    ASSERT_NE(table, nullptr);
+    const auto* level = table->level(GetParam().first, GetParam().second);
+    ASSERT_NE(level, nullptr);
+    const std::string goal = level->lvlBriefings;
+    ASSERT_FALSE(goal.empty());
+    frames(1);  // the screen comes up on the scene's first frame
+    const eng::GameObject* shown = world().find("UI/Loading/Briefing");
+    ASSERT_NE(shown, nullptr);
+    const eng::Text* briefing = shown->getComponent<eng::Text>();
+    float wholeSince = -1.0f;
+    while (ui().isShown("Loading") && world().time().time() < 12.0f) {
+        if (wholeSince < 0.0f && briefing->text == goal && briefing->isActiveAndEnabled()) wholeSince = world().time().time();
+        frames(1);
+    }
+    ASSERT_GE(wholeSince, 0.0f) << "closed on \"" << briefing->text << "\"";
+    EXPECT_GE(world().time().time() - wholeSince, 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, LoadingBriefing, ::testing::Values(std::pair{1, 1}, std::pair{2, 22}));
+
+TEST_F(GameSceneContent, NobodyActsBeforeFightOn) {
+    auto& gsc = play(1, 1);
+    auto& keys = eng::Input::of(world()).scripted();
+    keys.press(eng::KeyCode::RightArrow);
+    eng::GameObject* player = nullptr;
+    float landedX = 0.0f;
+    for (int f = 0; f < 60 * 12 && !gsc.isGameStarted; ++f) {
+        if (f % 10 == 0) keys.tap(f % 20 == 0 ? eng::KeyCode::Z : eng::KeyCode::X);
+        frames(1);
+        if (!player) player = world().findWithTag("Player");
+        if (!player || !ui().isShown("CounterPanel")) continue;
+        if (landedX == 0.0f) landedX = player->transform().position().x;
+        ASSERT_NEAR(player->transform().position().x, landedX, 1e-3f) << "at " << world().time().time();
+        const UNITSTATE s = player->getComponent<PlayerCombat>()->state();
+        ASSERT_TRUE(s != UNITSTATE::PUNCH && s != UNITSTATE::KICK) << "at " << world().time().time();
+    }
+    ASSERT_TRUE(gsc.isGameStarted);
+    seconds(0.5f);
+    EXPECT_LT(player->transform().position().x, landedX - 0.5f);  // on "fight on" he walks
 }
 
 TEST_F(GameSceneContent, MissionsTwoAndThreeFightOnTheSceneFloorAboveAKillBox) {
@@ -83,7 +133,7 @@ TEST_F(GameSceneContent, MissionOneFightsInTheYardWithItsProps) {
     EXPECT_NE(world().scenes().getSceneByName("Arena_Yard"), nullptr);
     EXPECT_NE(world().find("Yard/Floor"), nullptr);
     EXPECT_EQ(world().find("Arena/Floor"), nullptr);
-    seconds(3.0f);
+    seconds(3.5f);
     EXPECT_EQ(world().scenes().activeScene().name, "Arena_Yard");
     // The player stands on the yard floor once he has dropped in.
     seconds(3.0f);

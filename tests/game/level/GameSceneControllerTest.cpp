@@ -89,11 +89,12 @@ TEST_F(GameSceneFixture, RetryAfterTimeOutGivesOneHundredAndFiveSeconds) {
     gsc.startGame();
     seconds(300.3f);
     ASSERT_TRUE(gsc.isGameOver);
+    seconds(30.0f);
     gsc.retryGame(5.0f);
     EXPECT_FALSE(gsc.isGameOver);
     EXPECT_EQ(retries, 1);
     frames(1);
-    EXPECT_NEAR(gsc.remainingTime, 105.0f - 0.3f, 0.1f);
+    EXPECT_NEAR(gsc.remainingTime, 105.0f, 0.05f);  // however late the player decided
     seconds(104.0f);
     EXPECT_FALSE(gsc.isGameOver);
     seconds(1.0f);
