@@ -6,15 +6,18 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
 #include "game/core/Timeline.h"
 #include "game/fighting/AnimParams.h"
 #include "game/fighting/AttackBox.h"
 #include "game/fighting/CamShake.h"
+#include "game/fighting/CameraFollow.h"
 #include "game/fighting/EnemyAI.h"
 #include "game/fighting/EnemyManager.h"
 #include "game/fighting/FightScene.h"
@@ -555,13 +558,26 @@ void PlayerCombat::ContinueGame() {
 // by other means is moved the same way without the camera pause.
 void PlayerCombat::placeAfterContinue() {
     PlayerSpawnPoint* spawn = world().findObjectOfType<PlayerSpawnPoint>();
-    if (spawn && spawn->playerObj.get() == &gameObject()) {
-        spawn->SetPlayerPosAfterDeath();
-        spawn->SetPlayerAbovePos();
-    } else {
-        transform().translate({ContinueShiftX, ContinueLift, 0.0f});
-    }
+    const bool own = spawn && spawn->playerObj.get() == &gameObject();
+    if (own) spawn->SetPlayerPosAfterDeath();
+    else transform().translate({ContinueShiftX, 0.0f, 0.0f});
+    comeBackInView();
+    if (own) spawn->SetPlayerAbovePos();
+    else transform().translate({0.0f, ContinueLift, 0.0f});
     if (rb) rb->setVelocity(eng::Vec3(0.0f));
+}
+
+// The camera holds still while he drops back in, so a player who fell at the edge of the view
+// (or would be stepped out of it) comes down on the line the camera is centred on.
+void PlayerCombat::comeBackInView() {
+    const eng::Camera* cam = eng::Camera::main(world());
+    const eng::Input& in = eng::Input::of(world());
+    if (!cam || in.screenHeight() <= 0) return;
+    const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
+    const eng::Vec3 p = transform().position();
+    const float across = cam->worldToViewportPoint(p, aspect).x;
+    if (across >= ContinueViewMargin && across <= 1.0f - ContinueViewMargin) return;
+    transform().setPosition({cam->transform().position().x + CameraFollow::TargetLead, p.y, p.z});
 }
 
 eng::Routine PlayerCombat::LandingRoutine() {

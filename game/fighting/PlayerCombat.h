@@ -48,6 +48,7 @@ public:
     static constexpr float HitPushForce = 1.5f;
     static constexpr float SoundHeight = 1.0f;           // m above the origin for voices
     static constexpr float ContinueShiftX = 1.0f;        // m along +x after a continue
+    static constexpr float ContinueViewMargin = 0.15f;   // of the view's width kept clear at each side
     static constexpr float ContinueLift = 10.0f;         // m, the drop back into the fight
     static constexpr float ContinueSettleTime = 1.5f;    // s after landing from a continue
     static constexpr float GroundRaySlack = 0.1f;        // m beyond the capsule's half height
@@ -174,6 +175,7 @@ private:
     void continueChain(std::vector<DamageObject>& chain, UNITSTATE s, INPUTACTION input);
     void normalHit(const DamageObject& d);
     void placeAfterContinue();
+    void comeBackInView();
     void playAtUnit(const std::string& sound, float height = 0.0f);
     void shake(float intensity);
     eng::Routine JumpKickRoutine();

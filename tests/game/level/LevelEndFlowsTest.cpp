@@ -92,6 +92,7 @@ protected:
 // How a level ended, how long the player took to decide, and what the continue gives.
 struct ContinueCase {
     const char* name;
+    float walkLeft;          // seconds walking back to the left edge of the view first
     bool timeOutFirst;       // the clock ran out and the player paid on before this end
     float playedBeforeKO;    // seconds of fight before the knock-out; < 0: the clock ran out
     float decideSeconds;     // on the "GameOver" screen before paying
@@ -100,12 +101,17 @@ struct ContinueCase {
     float clockAfter;        // seconds on the clock once the fight goes on
 };
 
+constexpr const char* KnockedOutLine = "Out of Health, Enemies attacked on you badly";
+
 class LevelContinue : public LevelEndFlows, public ::testing::WithParamInterface<ContinueCase> {};
 
 TEST_P(LevelContinue, APaidContinueRevivesOrGivesTimeAndTheClockAgreesWithTheHud) {
     const ContinueCase& c = GetParam();
-    play();
+    play(1, 1);
     wallet().addCash(5000);
+    keys().press(eng::KeyCode::LeftArrow);
+    seconds(c.walkLeft);
+    keys().release(eng::KeyCode::LeftArrow);
     if (c.timeOutFirst) {
         runOutOfTime();
         payToContinue();
@@ -156,12 +162,12 @@ TEST_P(LevelContinue, APaidContinueRevivesOrGivesTimeAndTheClockAgreesWithTheHud
 INSTANTIATE_TEST_SUITE_P(
     Ends, LevelContinue,
     ::testing::Values(
-        ContinueCase{"TimeUp", false, -1.0f, 120.0f, "TIME UP", "Out of Time, the level clock ran out", 100.0f},
-        ContinueCase{"KnockOut", false, 20.0f, 120.0f, "KNOCKED OUT", "Out of Health, Enemies attacked on you badly", 0.0f},
-        ContinueCase{"KnockOutInExtraTime", true, 30.0f, 60.0f, "KNOCKED OUT",
-                     "Out of Health, Enemies attacked on you badly", 0.0f},
-        ContinueCase{"KnockOutInTheLastSeconds", true, 97.0f, 10.0f, "KNOCKED OUT",
-                     "Out of Health, Enemies attacked on you badly", GameSceneController::MinSecondsAfterContinue}),
+        ContinueCase{"TimeUp", 0.0f, false, -1.0f, 120.0f, "TIME UP", "Out of Time, the level clock ran out", 100.0f},
+        ContinueCase{"KnockOut", 0.0f, false, 20.0f, 120.0f, "KNOCKED OUT", KnockedOutLine, 0.0f},
+        ContinueCase{"KnockOutAtTheLeftEdge", 4.0f, false, 0.0f, 5.0f, "KNOCKED OUT", KnockedOutLine, 0.0f},
+        ContinueCase{"KnockOutInExtraTime", 0.0f, true, 30.0f, 60.0f, "KNOCKED OUT", KnockedOutLine, 0.0f},
+        ContinueCase{"KnockOutInTheLastSeconds", 0.0f, true, 97.0f, 10.0f, "KNOCKED OUT", KnockedOutLine,
+                     GameSceneController::MinSecondsAfterContinue}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LevelEndFlows, OnceTimeIsUpThePlayerCannotActUntilAContinue) {
