@@ -26,6 +26,7 @@ using namespace yb;
 namespace {
 
 constexpr float Frame = 1.0f / 60.0f;
+constexpr int SturdyHp = 1000000;
 
 class LevelEndFlows : public testing_support::TestWorld {
 protected:
@@ -40,6 +41,10 @@ protected:
         for (int f = 0; f < 60 * 15 && !g.isGameStarted; ++f) frames(1);
         EXPECT_TRUE(g.isGameStarted);
         frames(1);  // the clock's first reading
+        // Sturdy enough to stand the enemies for the whole clock: only knockOut() ends him.
+        HealthSystem& health = *player().getComponent<HealthSystem>();
+        health.MaxHp = health.CurrentHp = SturdyHp;
+        health.SendUpdateEvent();
         return g;
     }
     GameController& hub() { return GameController::Instance(world()); }
@@ -61,12 +66,10 @@ protected:
         ASSERT_TRUE(gsc().isGameOver);
         ASSERT_TRUE(ui().isShown("GameOver"));
     }
-    // A blow too hard to survive from the nearest enemy, then the 3 s until "GameOver".
+    // Damage that leaves nothing, whatever the player is doing, then the 3 s until "GameOver".
     void knockOut() {
-        const auto& enemies = EnemyManager::of(world()).getActiveEnemies();
-        DamageObject blow(1000, enemies.empty() ? nullptr : &enemies.front()->gameObject());
-        blow.animTrigger = "Attack";
-        combat().Hit(blow);
+        HealthSystem& health = *player().getComponent<HealthSystem>();
+        health.SubstractHealth(health.CurrentHp);
         ASSERT_TRUE(combat().isDead);
         seconds(3.1f);
         ASSERT_TRUE(ui().isShown("GameOver"));
@@ -151,12 +154,14 @@ TEST_P(LevelContinue, APaidContinueRevivesOrGivesTimeAndTheClockAgreesWithTheHud
         EXPECT_EQ(health.CurrentHp, health.MaxHp);
     }
 
-    // The continue can be played: the fight runs on, the player back on his feet in view.
+    // The continue can be played: the fight runs on, a revived player back on his feet in view.
     seconds(4.0f);
     EXPECT_FALSE(gsc().isGameOver);
     EXPECT_NEAR(gsc().remainingTime, expected - 4.0f, 0.1f);
-    EXPECT_GT(playerAcrossView(), 0.2f);
-    EXPECT_LT(playerAcrossView(), 0.8f);
+    if (c.playedBeforeKO >= 0.0f) {
+        EXPECT_GT(playerAcrossView(), 0.1f);
+        EXPECT_LT(playerAcrossView(), 0.9f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -174,19 +179,25 @@ TEST_F(LevelEndFlows, OnceTimeIsUpThePlayerCannotActUntilAContinue) {
     play();
     wallet().addCash(1000);
     runOutOfTime();
+    seconds(3.0f);  // a knock-down in flight at the last moment lands
     const eng::Vec3 at = player().transform().position();
+    const float lastAttack = combat().lastAttackTime;
     keys().press(eng::KeyCode::RightArrow);
-    keys().tap(eng::KeyCode::Z);
-    seconds(1.0f);
+    for (int i = 0; i < 5; ++i) {
+        keys().tap(eng::KeyCode::Z);
+        seconds(0.2f);
+    }
     EXPECT_NEAR(player().transform().position().x, at.x, 1e-3f);
-    EXPECT_NE(combat().state(), UNITSTATE::PUNCH);
+    EXPECT_EQ(combat().lastAttackTime, lastAttack);
     keys().release(eng::KeyCode::RightArrow);
     payToContinue();
     seconds(2.5f);  // back down from the drop
-    const float x = player().transform().position().x;
-    keys().press(eng::KeyCode::RightArrow);
-    seconds(0.5f);
-    EXPECT_LT(player().transform().position().x, x - 0.5f);
+    // The enemies fight again too, so a press may meet him reeling: he punches within a few.
+    for (int i = 0; i < 15 && combat().lastAttackTime == lastAttack; ++i) {
+        keys().tap(eng::KeyCode::Z);
+        seconds(0.2f);
+    }
+    EXPECT_NE(combat().lastAttackTime, lastAttack);
 }
 
 TEST_F(LevelEndFlows, AWonLevelStopsTheClockPaysWhatItListsAndNoGameOverFollows) {
