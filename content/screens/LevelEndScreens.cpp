@@ -142,15 +142,16 @@ void buildGameOverScreen(eng::World& world, eng::GameObject& parent, UIManager& 
     eng::GameObject* root = &screen->gameObject();
     auto* handler = root->addComponent<GameOverUIHandler>();
     auto* summary = root->addComponent<GameOverSummary>();
-    summary->title = label(*rect(world, "Title", root, Centre, {0, 210}, {900, 90}), GameOverSummary::KnockedOutTitle, 72, ButtonRed);
+    // Below the HUD's top rows, which stay up behind the screen.
+    summary->title = label(*rect(world, "Title", root, Centre, {0, 140}, {900, 90}), GameOverSummary::KnockedOutTitle, 72, ButtonRed);
     summary->title->fontStyle = eng::FontStyle::Bold;
-    summary->line = label(*rect(world, "Line", root, Centre, {0, 140}, {1000, 40}), "", 26);
+    summary->line = label(*rect(world, "Line", root, Centre, {0, 75}, {1000, 40}), "", 26);
     auto* offer = root->addComponent<SaveMeOffer>();
     offer->gameOver = handler;
-    actionButton(world, "Video", root, Centre, {-185, 40}, {350, 70}, "CONTINUE: VIDEO", ButtonGreen, *handler, "WatchVideo");
-    actionButton(world, "Cash", root, Centre, {185, 40}, {350, 70}, "CONTINUE: 500 CASH", ButtonGreen, *offer, "OpenSaveMe");
-    actionButton(world, "Replay", root, Centre, {-170, -60}, ButtonSize, "REPLAY", ButtonGrey, *handler, "UIClicks", "Replay");
-    actionButton(world, "Menu", root, Centre, {170, -60}, ButtonSize, "MENU", ButtonGrey, *handler, "UIClicks", "Menu");
+    actionButton(world, "Video", root, Centre, {-185, -15}, {350, 70}, "CONTINUE: VIDEO", ButtonGreen, *handler, "WatchVideo");
+    actionButton(world, "Cash", root, Centre, {185, -15}, {350, 70}, "CONTINUE: 500 CASH", ButtonGreen, *offer, "OpenSaveMe");
+    actionButton(world, "Replay", root, Centre, {-170, -115}, ButtonSize, "REPLAY", ButtonGrey, *handler, "UIClicks", "Replay");
+    actionButton(world, "Menu", root, Centre, {170, -115}, ButtonSize, "MENU", ButtonGrey, *handler, "UIClicks", "Menu");
     buildSaveMePanel(world, *root, *offer);
 }
 

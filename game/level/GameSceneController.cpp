@@ -202,7 +202,6 @@ bool GameSceneController::PlayerDefeated() {
     isGameOver = true;
     gameOverMode = ModeDefeated;
     stopClock();
-    Timeline::of(world()).add("level over: knocked out, " + getTimeString(remainingTime) + " left on the clock");
     return true;
 }
 
@@ -222,7 +221,7 @@ void GameSceneController::GameComplete() {
     if (isGameCompleted) return;
     isGameCompleted = true;
     stopClock();
-    Timeline::of(world()).add("level won with " + getTimeString(remainingTime) + " left on the clock");
+    Timeline::of(world()).add("level won, clock stopped at " + getTimeString(remainingTime));
     startRoutine(winRoutine());
 }
 
