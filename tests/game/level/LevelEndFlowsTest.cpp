@@ -206,6 +206,11 @@ TEST_F(LevelEndFlows, AWonLevelStopsTheClockPaysWhatItListsAndNoGameOverFollows)
     seconds(10.0f);
     for (const auto& enemy : std::vector<eng::Ref<EnemyAI>>(EnemyManager::of(world()).getActiveEnemies()))
         enemy->getComponent<HealthSystem>()->SubstractHealth(1000);
+    for (int f = 0; f < 60 * 20 && !gsc().isGameCompleted; ++f) frames(1);
+    ASSERT_TRUE(gsc().isGameCompleted);  // on the last fall, before the results open
+    // A blow that lands after the win knocks nobody out.
+    player().getComponent<HealthSystem>()->SubstractHealth(SturdyHp);
+    EXPECT_FALSE(combat().isDead);
     for (int f = 0; f < 60 * 20 && !ui().isShown("Level Complete"); ++f) frames(1);
     ASSERT_TRUE(ui().isShown("Level Complete"));
     const float clock = gsc().remainingTime;
