@@ -118,7 +118,8 @@ TEST_F(HeadlessRun, TheSameSeedReplaysTheFightExactlyAndAnotherSeedFightsDiffere
 }
 
 TEST_F(HeadlessRun, BotLosesTheHardestStageWithoutACrash) {
-    Outcome r = launch("--autoplay --mission 3 --level 22");
+    // The bot wins this stage on some seeds; this is one it loses on.
+    Outcome r = launch("--autoplay --seed 2 --mission 3 --level 22");
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_TRUE(has(r, "level over: lost") || has(r, "level over: out of time")) << r.out;
     EXPECT_FALSE(has(r, "progress stored"));
