@@ -40,7 +40,8 @@ bool DailyTaskGroup::isAllClaimed(eng::World& world) {
         ++k;
     }
     isClaimed = totalTasks <= k;
-    world.log().info("claim count " + std::to_string(k) + "  status : " + (isClaimed ? "True" : "False"));
+    if (world.log().wants(eng::LogLevel::Info))
+        world.log().info("claim count " + std::to_string(k) + "  status : " + (isClaimed ? "True" : "False"));
     return isClaimed;
 }
 

@@ -46,8 +46,10 @@ bool DailyTaskManager::dayHasPassed() {
     currentDate = w.clock().now();
     oldDate = StoredTime::readOrNow(w, StartedTimeKey);
     difference = currentDate - oldDate;
-    w.log().info("oldDate: " + oldDate.toString());
-    w.log().info("Difference: " + std::to_string(difference.seconds()));
+    if (w.log().wants(eng::LogLevel::Info)) {
+        w.log().info("oldDate: " + oldDate.toString());
+        w.log().info("Difference: " + std::to_string(difference.seconds()));
+    }
     return StoredTime::wholeDays(difference) >= 1;
 }
 

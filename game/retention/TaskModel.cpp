@@ -50,13 +50,15 @@ void TaskModel::setClaimed(eng::World& world) {
 
 void TaskModel::updateTaskModel(eng::World& world, int32_t reftype) {
     if (reftype != type) return;
+    // Reported every 20 seconds during fights, which allocate nothing: lines only when kept.
+    const bool logged = world.log().wants(eng::LogLevel::Info);
     if (isCompleted) {
-        world.log().info("Day" + std::to_string(dayId) + "Task" + std::to_string(id) + " already Completed");
+        if (logged) world.log().info("Day" + std::to_string(dayId) + "Task" + std::to_string(id) + " already Completed");
         return;
     }
     currentStep += 1;
     setProgress(world, currentStep);
-    world.log().info(" p : " + std::to_string(getProgress(world)));
+    if (logged) world.log().info(" p : " + std::to_string(getProgress(world)));
     if (currentStep == totalSteps) markComplete(world);
 }
 
