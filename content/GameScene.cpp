@@ -4,6 +4,7 @@
 #include "content/audio/FightSounds.h"
 #include "content/economy/Catalogues.h"
 #include "content/DataContent.h"
+#include "content/ads/AdsContent.h"
 #include "content/effects/FightCamera.h"
 #include "content/effects/FightEffects.h"
 #include "content/fighters/EnemyFighter.h"
@@ -34,6 +35,7 @@ void buildManagers(eng::World& world) {
     world.createObject("ScoreManager", managers)->addComponent<ScoreManager>();
     placeRetentionManagers(world);
     placeEconomyCatalogues(world);
+    placeAdsAndSound(world);
     world.createObject("EventManager")->addComponent<EventManager>();
     if (hub.zrGameDataLoader) return;
     auto* table = world.createObject("LevelTable")->addComponent<ZrGameDataLoaderInspector>();

@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.h"
 
 #include "content/DataContent.h"
+#include "content/ads/AdsContent.h"
 #include "content/menu/MenuScreens.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Canvas.h"
@@ -46,6 +47,7 @@ ScreenFader* placeFader(eng::World& world, eng::GameObject* canvas) {
 
 void buildMainMenuScene(eng::World& world) {
     placeLongLivedCopies(world);
+    placeAdsAndSound(world);
     menu::buildPopUpHost(world);
 
     eng::GameObject* canvas = world.createObject("MainMenu");

@@ -1,6 +1,7 @@
 #include "content/StartupScene.h"
 
 #include "content/DataContent.h"
+#include "content/ads/AdsContent.h"
 #include "content/economy/Catalogues.h"
 #include "content/retention/RetentionManagers.h"
 #include "engine/ui/Button.h"
@@ -151,6 +152,7 @@ void buildStartupScene(eng::World& world) {
     placeLongLivedData(world);
     placeLongLivedPlay(world);
     placeRetentionManagers(world);
+    placeAdsAndSound(world);
 }
 
 }  // namespace yb::content

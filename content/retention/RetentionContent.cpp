@@ -46,7 +46,7 @@ void registerSounds(eng::World& w) {
 void installHooks(eng::World& w) {
     auto& h = RetentionServices::hooks(w);
     h.click = [&w] { MenuServices::click(w); };
-    h.claimSound = [&w] { MenuServices::playGiftPopUp(w); };
+    h.claimSound = [&w] { MenuServices::playClaimSound(w); };
     h.setScreen = [&w](int id) {
         if (auto* s = w.findObjectOfType<UIScreensHandler>()) s->setScreen(id);
     };

@@ -4,26 +4,52 @@
 
 #include "engine/core/World.h"
 #include "engine/services/PlatformServices.h"
+#include "game/ads/ZRAdsManager.h"
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 #include "game/retention/LeaderBoardController.h"
 #include "game/retention/RateUsController.h"
+#include "game/ui/SoundController.h"
 
 namespace yb {
 
-// The sound player and ads manager are not part of this build yet: their requests are
-// skipped, as for a run without those managers.
+void MenuServices::click(eng::World& world) {
+    if (SoundController* sound = SoundController::of(world)) sound->PlayButtonClick();
+}
 
-void MenuServices::click(eng::World&) {}
-void MenuServices::playMainMenuMusic(eng::World&) {}
-void MenuServices::stopMusic(eng::World&) {}
-void MenuServices::playGiftPopUp(eng::World&) {}
+void MenuServices::playMainMenuMusic(eng::World& world) {
+    if (SoundController* sound = SoundController::of(world)) sound->PlayMainMenuMusic();
+}
 
-bool MenuServices::hasAdsManager(eng::World&) { return false; }
-void MenuServices::requestInterstitial(eng::World&, std::string_view) {}
-void MenuServices::showBanner(eng::World&, std::string_view) {}
-bool MenuServices::showRewardedVideo(eng::World&, std::initializer_list<int>, std::function<void(int)>) { return false; }
-void MenuServices::clearRewardedCallback(eng::World&) {}
+void MenuServices::stopMusic(eng::World& world) {
+    if (SoundController* sound = SoundController::of(world)) sound->StopMusic();
+}
+
+void MenuServices::playGiftPopUp(eng::World& world) {
+    if (SoundController* sound = SoundController::of(world)) sound->PlayGiftPopUp();
+}
+
+void MenuServices::playClaimSound(eng::World& world) {
+    if (SoundController* sound = SoundController::of(world)) sound->PlayClaimSound();
+}
+
+bool MenuServices::hasAdsManager(eng::World& world) { return ZRAdsManager::of(world) != nullptr; }
+
+void MenuServices::requestInterstitial(eng::World& world, std::string_view screenName) {
+    if (ZRAdsManager* ads = ZRAdsManager::of(world)) ads->showInterstitial(screenName);
+}
+
+void MenuServices::showBanner(eng::World& world, std::string_view network) {
+    if (ZRAdsManager* ads = ZRAdsManager::of(world)) ads->ShowBanner(network);
+}
+
+bool MenuServices::showRewardedVideo(eng::World& world, std::initializer_list<int> types, std::function<void(int)> receiver) {
+    return ZRAdsManager::offerRewardedVideo(world, types, std::move(receiver));
+}
+
+void MenuServices::clearRewardedCallback(eng::World& world) {
+    if (ZRAdsManager* ads = ZRAdsManager::of(world)) ads->rewardedVideoCB = nullptr;
+}
 
 bool MenuServices::hasLeaderboard(eng::World& world) { return world.findObjectOfType<LeaderBoardController>() != nullptr; }
 

@@ -21,6 +21,7 @@ public:
     static void playMainMenuMusic(eng::World& world);
     static void stopMusic(eng::World& world);
     static void playGiftPopUp(eng::World& world);
+    static void playClaimSound(eng::World& world);
 
     // --- Ads -----------------------------------------------------------------------------------
     static bool hasAdsManager(eng::World& world);
