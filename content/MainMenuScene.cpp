@@ -1,6 +1,7 @@
 #include "content/MainMenuScene.h"
 
 #include "content/DataContent.h"
+#include "content/ads/AdStandIn.h"
 #include "content/ads/AdsContent.h"
 #include "content/menu/MenuScreens.h"
 #include "content/menu/MenuWidgets.h"
@@ -65,6 +66,7 @@ void buildMainMenuScene(eng::World& world) {
     handler->screenId = UIScreensHandler::MainMenu;
     handler->screenFader = placeFader(world, canvas);
     menu::buildTopBar(ctx, canvas);
+    placeBannerStrip(world, canvas);
 }
 
 }  // namespace yb::content

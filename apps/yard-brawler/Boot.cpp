@@ -9,10 +9,12 @@
 #include <filesystem>
 
 #include "content/Scenes.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/services/PlayerPrefs.h"
 #include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
 #include "game/data/DataSettings.h"
+#include "game/ui/Languages.h"
 
 namespace app {
 
@@ -88,6 +90,8 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
     if (options.missionsUrl) yb::DataSettings::setMissionsUrl(*world, *options.missionsUrl);
     setClock(*world, options);
     if (options.downloadTimeout) yb::DataSettings::setRequestTimeout(*world, *options.downloadTimeout);
+    if (options.ads) eng::applyAdScripts(eng::PlatformServices::of(*world), *options.ads);
+    if (options.language) yb::Languages::store(*world, *options.language);
     yb::content::registerScenes(*world);
     return world;
 }

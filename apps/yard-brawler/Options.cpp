@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/services/LocalTimeText.h"
+#include "game/ui/Languages.h"
 
 namespace app {
 
@@ -39,6 +40,10 @@ const char* usageText() {
            "  --now DATE-TIME       start the clock at this local time (ISO 8601,\n"
            "                        e.g. 2025-03-01T09:30); the daily rewards count from it\n"
            "  --ui-script FILE      drive the menus from FILE, one command a line; exit 3 when a line fails\n"
+           "  --ads SPEC            how the ad networks answer: ready, none, skip, fail or twice for all,\n"
+           "                        or NETWORK=MODE,... with admob, videonet, chartboost\n"
+           "  --language NAME       show the game in NAME (English, Chinese, French, Russian, German,\n"
+           "                        Korean, Indonesian, Japanese, Dutch, Italian, Turkish, Spanish)\n"
            "  --help                this text\n";
 }
 
@@ -93,6 +98,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         } else if (a == "--ui-script") {
             if (!value(v)) return std::nullopt;
             o.uiScript = std::string(v);
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            o.ads = eng::parseAdScripts(v, error);
+            if (!o.ads) return std::nullopt;
+        } else if (a == "--language") {
+            if (!value(v)) return std::nullopt;
+            if (yb::Languages::indexOf(v) < 0) { error = "unknown --language " + std::string(v); return std::nullopt; }
+            o.language = std::string(v);
         } else if (a == "--download-timeout") {
             double s = 0;
             if (!value(v)) return std::nullopt;

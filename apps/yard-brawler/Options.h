@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/AdScripts.h"
 #include "engine/services/DateTime.h"
 
 namespace app {
@@ -23,6 +24,8 @@ struct Options {
     std::optional<std::string> screenshot;
     std::optional<eng::DateTime> now;   // local time the World's clock starts at
     std::optional<std::string> uiScript;  // drive the menus from this file
+    std::optional<eng::AdScripts> ads;    // how the local ad networks answer
+    std::optional<std::string> language;  // one of the twelve language names
     float frameStep = 1.0f / 60.0f;     // headless real seconds per frame
 };
 

@@ -6,6 +6,7 @@
 
 #include "DesktopClient.h"
 #include "DesktopPlatform.h"
+#include "content/ads/AdsContent.h"
 
 namespace app {
 
@@ -19,6 +20,7 @@ int runDesktop(eng::World& world, const DesktopOptions& options) {
         return 1;
     }
     installDesktopPlatform(world);
+    yb::content::installAdStandIn(world);
     int code = 1;
     {
         DesktopClient client(world, options);
