@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "content/Scenes.h"
+#include "engine/services/AdScripts.h"
+#include "engine/services/PlatformServices.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -228,6 +230,8 @@ TEST_F(LevelEndFlows, AWonLevelStopsTheClockPaysWhatItListsAndNoGameOverFollows)
 }
 
 TEST_F(LevelEndFlows, WatchingAVideoWithNoneToShowSaysSoOnTheScreen) {
+    std::string error;
+    eng::applyAdScripts(eng::PlatformServices::of(world()), *eng::parseAdScripts("none", error));
     play();
     knockOut();
     click("UI/GameOver/Video");
