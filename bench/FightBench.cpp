@@ -33,6 +33,7 @@ FightRig::FightRig(int mission, int level, uint64_t seed) {
     eng::WorldOptions options;
     options.seed = seed;
     world_ = std::make_unique<eng::World>(options);
+    world_->app().framesDrawn = false;  // as in the headless runner
     world_->resources().setTextRoot(std::filesystem::path(YB_CONTENT_DIR) / "resources");
     yb::content::registerScenes(*world_);
     auto& hub = yb::GameController::Instance(*world_);

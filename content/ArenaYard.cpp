@@ -99,7 +99,7 @@ ArenaLook ArenaLayout::look(int mission) const {
 }
 
 ArenaLayout loadArenaLayout(eng::World& world) {
-    const ZRMap table = Reader::readTable(world, "arena.json");
+    const ZRMap& table = Reader::readTable(world, "arena.json");
     ArenaLayout l;
     l.startX = Reader::num(table, "startX", l.startX);
     l.endX = Reader::num(table, "endX", l.endX);
@@ -148,7 +148,7 @@ void buildArenaYard(eng::World& world) {
     const ArenaLook style = layout.look(1);
     eng::GameObject* root = buildArenaShell(world, layout, style, false);
     root->setName("Yard");
-    const ZRMap table = Reader::readTable(world, "arena_yard.json");
+    const ZRMap& table = Reader::readTable(world, "arena_yard.json");
     if (!world.resources().hasTemplate("Crate")) registerPickupTemplates(world);
     buildFence(layout, table, *root);
     buildScenery(readScenery(table), *root);

@@ -44,7 +44,7 @@ LevelFromInspector readLevel(const ZRMap& m) {
 
 bool fillLevelTable(eng::World& world, ZrGameDataLoaderInspector& table) {
     constexpr size_t RewardCount = 3;  // cash, coins, XP
-    ZRMap file = Reader::readTable(world, "levels.json");
+    const ZRMap& file = Reader::readTable(world, "levels.json");
     std::vector<ZRMapRef> missions = Reader::maps(file, "missions");
     if (missions.empty()) {
         world.log().error("levels.json holds no missions: the level selection has no briefings or rewards");
@@ -71,7 +71,7 @@ void loadDataSettings(eng::World& world) {
     DataSettings& settings = DataSettings::of(world);
     if (settings.contentLoaded) return;
     settings.contentLoaded = true;
-    ZRMap file = Reader::readTable(world, "downloads.json");
+    const ZRMap& file = Reader::readTable(world, "downloads.json");
     settings.defaultMissionsUrl = Reader::text(file, "missionsUrl", "");
     for (const ZRMapRef& f : Reader::maps(file, "startupFiles")) {
         settings.startupFiles.push_back(Reader::text(*f, "file", ""));

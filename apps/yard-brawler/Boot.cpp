@@ -76,6 +76,7 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
     world->log().setEcho(true, eng::LogLevel::Warning);
 
     auto& app = world->app();
+    app.framesDrawn = !options.headless;
     app.persistentDataPath = eng::Application::resolveDataDir(options.dataDir);
     if (options.sweep) {
         // Sweep fights start from a fresh store each and leave the player's progress alone.

@@ -44,7 +44,7 @@ std::vector<Stat> readStats(const ZRMap& entry) {
 
 std::vector<CharacterModel> loadCharacterCatalogue(eng::World& world) {
     std::vector<CharacterModel> out;
-    const ZRMap table = Reader::readTable(world, "characters.json");
+    const ZRMap& table = Reader::readTable(world, "characters.json");
     for (const ZRMapRef& e : Reader::maps(table, "characters")) {
         CharacterModel c;
         c.id = static_cast<int32_t>(out.size());
@@ -69,7 +69,7 @@ std::vector<CharacterModel> loadCharacterCatalogue(eng::World& world) {
 
 std::vector<GunModel> loadGunCatalogue(eng::World& world) {
     std::vector<GunModel> out;
-    const ZRMap table = Reader::readTable(world, "guns.json");
+    const ZRMap& table = Reader::readTable(world, "guns.json");
     for (const ZRMapRef& e : Reader::maps(table, "guns")) {
         GunModel g;
         g.id = static_cast<int32_t>(out.size());

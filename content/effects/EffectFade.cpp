@@ -33,6 +33,7 @@ void EffectFade::onEnable() {
 }
 
 void EffectFade::update() {
+    if (!world().app().framesDrawn) return;
     const float dt = world().time().deltaTime();
     age_ += dt;
     const float k = life > 0.0f ? eng::math::clamp01(age_ / life) : 1.0f;

@@ -149,6 +149,7 @@ void FighterPose::attach(const FighterBody& body, const BodyFrame& frame) {
 // One pose per animation state; anything neither the fighter nor the shared moves know stands
 // at rest, in guard.
 void FighterPose::lateUpdate() {
+    if (!world().app().framesDrawn) return;
     if (!animator_) animator_ = getComponent<eng::Animator>();
     const eng::Animator* a = animator_.get();
     if (!a || !a->controller() || !rig_.pivot) return;

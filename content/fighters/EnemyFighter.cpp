@@ -127,7 +127,7 @@ std::vector<EnemyFighterSpec> defaultEnemyFighters() {
 
 std::vector<EnemyFighterSpec> loadEnemyFighters(eng::World& world) {
     std::vector<EnemyFighterSpec> builtIn = defaultEnemyFighters();
-    ZRMap table = R::readTable(world, EnemiesTable);
+    const ZRMap& table = R::readTable(world, EnemiesTable);
     std::vector<EnemyFighterSpec> fighters;
     for (const ZRMapRef& entry : R::maps(table, "enemies")) {
         const std::string name = R::text(*entry, "template", "");

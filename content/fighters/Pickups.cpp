@@ -183,7 +183,7 @@ void registerBreakable(eng::World& world, const ZRMap& m) {
 void registerPickupTemplates(eng::World& world) {
     // The flash of a pick-up is made again at every pick-up: recycled (the fight scene has one ready).
     world.resources().registerPooledTemplate(PickupEffect, buildPickupEffect);
-    const ZRMap table = PlayerDataReader::readTable(world, PickupsTable);
+    const ZRMap& table = PlayerDataReader::readTable(world, PickupsTable);
     for (const ZRMapRef& w : PlayerDataReader::maps(table, "weapons")) registerWeapon(world, *w);
     for (const ZRMapRef& h : PlayerDataReader::maps(table, "health")) registerHealth(world, *h);
     for (const ZRMapRef& b : PlayerDataReader::maps(table, "breakables")) registerBreakable(world, *b);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <map>
+#include <mutex>
 #include <sstream>
 
 #include "engine/core/World.h"
@@ -19,30 +20,49 @@ bool numberOf(const ZRValue& v, double& out) {
 }  // namespace
 
 namespace {
-// The content tables of this run, parsed once: a fight scene is built again on every retry and
+// The content tables this World has read: a fight scene is built again on every retry and
 // level, and several builders read the same table.
 struct ParsedTables {
-    std::map<std::string, ZRMap, std::less<>> byFile;
+    std::map<std::string, std::shared_ptr<const ZRMap>, std::less<>> byFile;
 };
+
+// The tables decoded in this process, by path, with the text they were decoded from: a sweep or
+// a benchmark builds many Worlds, and decoding is most of building one. A file whose text
+// changed is decoded anew.
+struct DecodedTable {
+    std::string text;
+    std::shared_ptr<const ZRMap> table;
+};
+std::mutex decodedMutex;
+std::map<std::string, DecodedTable, std::less<>> decodedTables;
 }  // namespace
 
-ZRMap PlayerDataReader::readTable(eng::World& world, std::string_view file) {
+const ZRMap& PlayerDataReader::readTable(eng::World& world, std::string_view file) {
     auto& cache = world.state<ParsedTables>().byFile;
-    if (auto it = cache.find(file); it != cache.end()) return it->second;
-    return cache.emplace(std::string(file), parseTable(world, file)).first->second;
+    if (auto it = cache.find(file); it != cache.end()) return *it->second;
+    return *cache.emplace(std::string(file), parseTable(world, file)).first->second;
 }
 
-ZRMap PlayerDataReader::parseTable(eng::World& world, std::string_view file) {
+std::shared_ptr<const ZRMap> PlayerDataReader::parseTable(eng::World& world, std::string_view file) {
     const auto path = world.resources().textRoot().parent_path() / "data" / std::string(file);
     std::ifstream in(path);
     if (!in) {
         world.log().warning("content table '" + std::string(file) + "' is missing; built-in values are used");
-        return ZRMap();
+        return std::make_shared<const ZRMap>();
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    ZRMap table = ZRMap::Parse(text.str(), &world.log());
-    if (table.count() == 0) world.log().warning("content table '" + std::string(file) + "' is not a JSON object");
+    std::stringstream read;
+    read << in.rdbuf();
+    std::string text = std::move(read).str();
+    std::lock_guard lock(decodedMutex);
+    DecodedTable& decoded = decodedTables[path.string()];
+    if (decoded.table && decoded.text == text) return decoded.table;
+    auto table = std::make_shared<const ZRMap>(ZRMap::Parse(text, &world.log()));
+    if (table->count() == 0) {
+        // Not kept, so that every World that reads it names the fault in its own log.
+        world.log().warning("content table '" + std::string(file) + "' is not a JSON object");
+        return table;
+    }
+    decoded = {std::move(text), table};
     return table;
 }
 

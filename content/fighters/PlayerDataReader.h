@@ -1,6 +1,7 @@
 #pragma once
 // PlayerDataReader: reads the fighter and prop tables of content/data through the property
 // map, forgiving about how a number was written ("3" and "3.0" both read as 3).
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,11 @@ namespace yb::content {
 class PlayerDataReader {
 public:
     // The top-level object of content/data/<file>; empty (and a log line) when missing or not JSON.
-    // Parsed once per World; later calls get the same table.
-    static ZRMap readTable(eng::World& world, std::string_view file);
+    // Decoded once per process and shared read-only by its Worlds; it lives as long as the World.
+    static const ZRMap& readTable(eng::World& world, std::string_view file);
 
 private:
-    static ZRMap parseTable(eng::World& world, std::string_view file);
+    static std::shared_ptr<const ZRMap> parseTable(eng::World& world, std::string_view file);
 
 public:
     static float num(const ZRMap& m, std::string_view key, float fallback);

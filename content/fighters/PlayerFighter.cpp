@@ -86,7 +86,7 @@ PlayerFighterSpec defaultPlayerFighter() {
 }
 
 std::vector<PlayerFighterSpec> loadPlayerFighters(eng::World& world) {
-    ZRMap table = R::readTable(world, PlayersTable);
+    const ZRMap& table = R::readTable(world, PlayersTable);
     std::vector<PlayerFighterSpec> fighters;
     for (const ZRMapRef& entry : R::maps(table, "fighters")) fighters.push_back(readFighter(*entry));
     if (fighters.empty()) fighters.push_back(defaultPlayerFighter());

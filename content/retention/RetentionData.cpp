@@ -86,7 +86,7 @@ std::vector<AchievementModel> RetentionData::achievements(eng::World& world) {
 
 GamesServiceData RetentionData::gamesService(eng::World& world) {
     GamesServiceData out;
-    const ZRMap file = Reader::readTable(world, "games_service.json");
+    const ZRMap& file = Reader::readTable(world, "games_service.json");
     if (ZRMapRef board = file.Item("leaderboard")) {
         out.leaderboardId = Reader::text(*board, "id", "");
         out.leaderboardTitle = Reader::text(*board, "title", "");

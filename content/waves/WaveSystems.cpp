@@ -177,7 +177,7 @@ void StageEnemies::fill() {
 
 WavesTable loadWaves(eng::World& world) {
     WavesTable t;
-    ZRMap table = R::readTable(world, WavesFile);
+    const ZRMap& table = R::readTable(world, WavesFile);
     if (ZRMapRef arena = table.Item("arena")) {
         t.gateWidth = R::num(*arena, "gateWidth", t.gateWidth);
         t.gateHeight = R::num(*arena, "gateHeight", t.gateHeight);

@@ -19,6 +19,9 @@ public:
     std::filesystem::path persistentDataPath;
     int targetFrameRate = -1;
     bool screenNeverSleeps = false;
+    // Whether anything draws the frames; the headless runner draws none, so work that only
+    // changes the picture (shadows, poses, fading effects) is skipped there.
+    bool framesDrawn = true;
 
     bool isMobile() const { return platform != RuntimePlatform::Desktop; }
     void quit() { quitRequested_ = true; }

@@ -32,7 +32,7 @@ bool SimpleBlobShadow::groundStillBelow(const eng::Vec3& from) const {
 
 void SimpleBlobShadow::lateUpdate() {
     eng::GameObject* bone = FollowBone.get();
-    if (!bone) return;
+    if (!bone || !world().app().framesDrawn) return;
     const eng::Vec3 from = bone->transform().position();
     if (!groundStillBelow(from)) {
         eng::PhysicsWorld& physics = eng::PhysicsWorld::of(world());
