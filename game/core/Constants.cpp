@@ -19,7 +19,7 @@ AppSettings& Constants::settings(eng::World& world) {
         slot.values.PRIVACY_POLICY = DefaultPrivacyPolicy;
         slot.values.HOT_GAME_LINK1 = DefaultHotGameA;
         slot.values.HOT_GAME_LINK2 = DefaultHotGameB;
-        slot.values.HOT_GAME_LINK3 = DefaultHotGameA;
+        slot.values.HOT_GAME_LINK3 = DefaultHotGameC;
         slot.ready = true;
     }
     return slot.values;

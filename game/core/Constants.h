@@ -28,12 +28,13 @@ public:
     static constexpr int32_t QUARTER_NOTIFICATION_ID = 9;
     static constexpr int32_t ALLTIME_NOTIFICATION_ID = 10;
 
-    // Publisher settings; the program may replace them before first use.
-    static constexpr const char* StorePageBase = "https://play.google.com/store/apps/details?id=";
-    static constexpr const char* DefaultMoreGamesLink = "https://play.google.com/store/apps/developer?id=Yard+Brawler+Games";
+    // Publisher settings: pages on the game's own site; the program may replace them before first use.
+    static constexpr const char* StorePageBase = "https://yardbrawler.example.com/get?id=";
+    static constexpr const char* DefaultMoreGamesLink = "https://yardbrawler.example.com/games";
     static constexpr const char* DefaultPrivacyPolicy = "https://yardbrawler.example.com/privacy";
-    static constexpr const char* DefaultHotGameA = "https://play.google.com/store/apps/details?id=com.yardbrawler.streetkings";
-    static constexpr const char* DefaultHotGameB = "https://play.google.com/store/apps/details?id=com.yardbrawler.rooftoprumble";
+    static constexpr const char* DefaultHotGameA = "https://yardbrawler.example.com/modes/yard";
+    static constexpr const char* DefaultHotGameB = "https://yardbrawler.example.com/modes/missions";
+    static constexpr const char* DefaultHotGameC = "https://yardbrawler.example.com/modes/fighters";
 
     // Computed once per run from what the platform reports.
     static AppSettings& settings(eng::World& world);
