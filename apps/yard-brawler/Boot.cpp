@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -95,6 +96,29 @@ std::unique_ptr<eng::World> bootWorld(const Options& options) {
     if (options.language) yb::Languages::store(*world, *options.language);
     yb::content::registerScenes(*world);
     return world;
+}
+
+std::unique_ptr<PreparedRun> prepareRun(const Options& options, int& exitCode) {
+    auto run = std::make_unique<PreparedRun>();
+    std::string error;
+    if (options.uiScript) {
+        run->script = UiScript::load(*options.uiScript, error);
+        if (!run->script) {
+            std::fprintf(stderr, "yard-brawler: %s\n", error.c_str());
+            exitCode = 2;
+            return nullptr;
+        }
+    }
+    run->world = bootWorld(options);
+    // After the boot, which makes the data folder a report may be asked to go into.
+    if (!checkOutputFiles(options, error)) {
+        std::fprintf(stderr, "yard-brawler: %s\n", error.c_str());
+        exitCode = 1;
+        return nullptr;
+    }
+    startFirstScene(*run->world, options);
+    if (options.autoplay) run->bot = std::make_unique<AutoplayBot>(*run->world);
+    return run;
 }
 
 void startFirstScene(eng::World& world, const Options& options) {
