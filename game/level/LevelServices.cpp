@@ -4,6 +4,7 @@
 #include "engine/services/Localization.h"
 #include "game/ads/ZRAdsManager.h"
 #include "game/retention/RetentionReports.h"
+#include "game/ui/Languages.h"
 #include "game/ui/SoundController.h"
 
 namespace yb {
@@ -43,7 +44,10 @@ bool LevelServices::showRewardedVideo(eng::World& world, std::initializer_list<i
     return ZRAdsManager::offerRewardedVideo(world, types, std::move(receiver));
 }
 
-void LevelServices::refreshTranslations(eng::World& world) { eng::Localization::of(world).refreshAll(); }
+void LevelServices::refreshTranslations(eng::World& world) {
+    Languages::applyStored(world);
+    eng::Localization::of(world).refreshAll();
+}
 void LevelServices::showShortText(eng::World& world, std::string_view text) { world.log().info(text); }
 
 void LevelServices::updateAchievement(eng::World& world, int id) { RetentionReports::achievement(world, id); }

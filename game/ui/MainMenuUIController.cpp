@@ -1,8 +1,10 @@
 #include "game/ui/MainMenuUIController.h"
 
+#include "engine/services/Localization.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constants.h"
+#include "game/ui/Languages.h"
 #include "game/core/EventManager.h"
 #include "game/core/GameController.h"
 #include "game/economy/StoreManager.h"
@@ -137,6 +139,19 @@ void MainMenuUIController::OnFinished(int32_t) {
     if (UIPopUpManager* popUps = UIPopUpManager::of(w))
         if (CongratsUIController* window = popUps->InitAndGetRewardPopup(); window && window->reward)
             window->reward->text = std::to_string(VideoCash);
+}
+
+void MainMenuUIController::setLanguage() {
+    eng::World& w = world();
+    if (w.prefs().hasKey(Languages::LanguageKey)) {
+        Language = w.prefs().getString(Languages::LanguageKey, Languages::Default);
+    } else {
+        Language = Languages::Default;
+        w.prefs().setString(Languages::LanguageKey, Language);
+    }
+    Languages::setFacilityLanguage(w, Language);
+    eng::Localization::of(w).currentLanguageName = Language;
+    change = w.prefs().getInt(Languages::DropdownKey, 0);
 }
 
 void MainMenuUIController::showBanner() { MenuServices::showBanner(world(), "AdMob"); }

@@ -41,7 +41,8 @@ public:
     void OnFinished(int32_t type);
     void showBanner();
     void ShowRateUs();
-    void setLanguage() {}
+    // Applies the stored language (English on a first start) to the phrase tables.
+    void setLanguage();
     void StartRecording() {}
     void StopRecording() {}
 

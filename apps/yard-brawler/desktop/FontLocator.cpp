@@ -10,8 +10,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where distributions put DejaVu below a fonts folder.
-constexpr const char* kSubfolders[] = {"truetype/dejavu", "TTF", "dejavu", "dejavu-sans-fonts", "truetype", ""};
+// Where distributions put DejaVu (and the Droid fallback for Chinese, Japanese and Korean) below a fonts folder.
+constexpr const char* kSubfolders[] = {"truetype/dejavu", "truetype/droid", "TTF", "dejavu", "dejavu-sans-fonts", "truetype", ""};
 
 std::vector<fs::path> fontRoots() {
     std::vector<fs::path> roots;

@@ -16,7 +16,22 @@ constexpr int kSmallestSize = 6;   // pixels: best fit stops shrinking here
 constexpr int kLargestSize = 400;  // pixels: bigger requests are clamped
 constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                       "DejaVuSans-BoldOblique.ttf"};
+constexpr const char* kCjkFontFile = "DroidSansFallbackFull.ttf";
+constexpr char32_t kFirstCjkCodepoint = 0x2E80;  // CJK radicals; kana, ideographs and Hangul lie above
 constexpr int kTtfStyles[] = {TTF_STYLE_NORMAL, TTF_STYLE_BOLD, TTF_STYLE_ITALIC, TTF_STYLE_BOLD | TTF_STYLE_ITALIC};
+
+// DejaVu has no glyphs from the CJK blocks on: such a text is drawn with the fallback face.
+bool needsCjkFont(const std::string& text) {
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        if (b < 0xE0 || i + 2 >= text.size()) continue;
+        const char32_t cp = b >= 0xF0 ? 0x10000
+                                      : (static_cast<char32_t>(b & 0x0F) << 12) |
+                                            (static_cast<char32_t>(static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6);
+        if (cp >= kFirstCjkCodepoint) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -43,14 +58,16 @@ bool TextCache::init(std::string& error) {
         fontFiles_[s] = file ? file->string() : regular->string();
         styleFromFile_[s] = file.has_value();
     }
+    if (auto cjk = findDejaVuFont(kCjkFontFile)) cjkFile_ = cjk->string();
     return true;
 }
 
-TTF_Font* TextCache::font(int pixelSize, Style style) {
-    auto key = std::make_pair(pixelSize, static_cast<int>(style));
+TTF_Font* TextCache::font(int pixelSize, Style style, bool cjk) {
+    cjk = cjk && !cjkFile_.empty();
+    auto key = std::make_pair(pixelSize, static_cast<int>(style) + (cjk ? StyleCount : 0));
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(fontFiles_[style].c_str(), pixelSize);
-    if (f && !styleFromFile_[style]) TTF_SetFontStyle(f, kTtfStyles[style]);
+    TTF_Font* f = TTF_OpenFont(cjk ? cjkFile_.c_str() : fontFiles_[style].c_str(), pixelSize);
+    if (f && (cjk || !styleFromFile_[style])) TTF_SetFontStyle(f, kTtfStyles[style]);
     fonts_[key] = f;
     return f;
 }
@@ -66,7 +83,7 @@ const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize,
     }
     Texture& tex = textures_[key];
     tex.lastUsed = frame_;
-    TTF_Font* f = font(pixelSize, style);
+    TTF_Font* f = font(pixelSize, style, needsCjkFont(text));
     if (!f) return nullptr;
     TTF_SetFontWrappedAlign(f, align == Center ? TTF_WRAPPED_ALIGN_CENTER
                                : align == Right ? TTF_WRAPPED_ALIGN_RIGHT

@@ -41,9 +41,10 @@ public:
 
 private:
     using Key = std::tuple<std::string, int, int, int, int>;  // text, size, style, wrap, align
-    TTF_Font* font(int pixelSize, Style style);
+    TTF_Font* font(int pixelSize, Style style, bool cjk);
 
     std::string fontFiles_[StyleCount];
+    std::string cjkFile_;  // drawn with for texts in Chinese, Japanese or Korean; empty when not installed
     bool styleFromFile_[StyleCount] = {};
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (size, style)
     std::map<Key, Texture> textures_;

@@ -6,6 +6,7 @@
 #include "FrameReport.h"
 #include "Gl.h"
 #include "SpritePainter.h"
+#include "engine/services/Localization.h"
 #include "engine/core/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
@@ -222,14 +223,15 @@ void UiPainter::drawRadial(const eng::Image& image, const SpriteTexture& tex, Pi
 
 void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& color, float uiScale) {
     if (text.text.empty() || !text_.ready()) return;
+    const std::string shown = eng::Localization::of(text.world()).translate(text.text);
     const int wrap = std::max(1, static_cast<int>(std::lround(r.w)));
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * uiScale)));
     const TextCache::Style style = styleOf(text.fontStyle);
-    if (text.bestFit) size = text_.fittingSize(text.text, size, style, wrap, static_cast<int>(r.h));
+    if (text.bestFit) size = text_.fittingSize(shown, size, style, wrap, static_cast<int>(r.h));
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     const auto align = static_cast<TextCache::Align>(column);
-    const TextCache::Texture* tex = text_.get(text.text, size, style, wrap, align);
+    const TextCache::Texture* tex = text_.get(shown, size, style, wrap, align);
     if (!tex) return;
     const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
@@ -237,7 +239,7 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     batch_.setTexture(tex->id);
     batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
     if (report_)
-        report_->texts.push_back({text.gameObject().name(), pathOf(text.gameObject()), text.text,
+        report_->texts.push_back({text.gameObject().name(), pathOf(text.gameObject()), shown,
                                   {std::round(x), static_cast<float>(height_) - std::round(y) - h, w, h}, color});
 }
 
