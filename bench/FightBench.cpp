@@ -8,9 +8,9 @@
 #include "content/Scenes.h"
 #include "content/fighters/Pickups.h"
 #include "game/core/GameController.h"
-#include "game/fighting/BreakableObject.h"
-#include "game/fighting/EnemyManager.h"
-#include "game/fighting/HealthSystem.h"
+#include "game/fighting/pickups/BreakableObject.h"
+#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/health/HealthSystem.h"
 #include "game/level/GameSceneController.h"
 
 namespace bench {

@@ -6,7 +6,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderShape.h"
-#include "game/fighting/KillBox.h"
+#include "game/fighting/health/KillBox.h"
 
 namespace yb::content {
 

@@ -18,8 +18,8 @@
 #include "game/core/GameController.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/economy/StoreManager.h"
-#include "game/fighting/InputManager.h"
-#include "game/fighting/LevelInit.h"
+#include "game/fighting/input/InputManager.h"
+#include "game/fighting/scene/LevelInit.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/ScoreManager.h"
 

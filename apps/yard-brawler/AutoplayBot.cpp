@@ -7,12 +7,12 @@
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/fighting/EnemyAI.h"
-#include "game/fighting/EnemyActions.h"
-#include "game/fighting/EnemyManager.h"
-#include "game/fighting/PlayerCombat.h"
-#include "game/fighting/PlayerMovement.h"
-#include "game/fighting/WeaponPickup.h"
+#include "game/fighting/enemies/EnemyAI.h"
+#include "game/fighting/enemies/EnemyActions.h"
+#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/player/PlayerCombat.h"
+#include "game/fighting/player/PlayerMovement.h"
+#include "game/fighting/pickups/WeaponPickup.h"
 #include "game/level/GameSceneController.h"
 
 namespace app {

@@ -4,11 +4,11 @@
 #include <cstdio>
 
 #include "game/core/Timeline.h"
-#include "game/fighting/EnemyManager.h"
-#include "game/fighting/EnemyWaveSystem.h"
-#include "game/fighting/EnemyWaveSystemManager.h"
-#include "game/fighting/HealthSystem.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/waves/EnemyWaveSystem.h"
+#include "game/fighting/waves/EnemyWaveSystemManager.h"
+#include "game/fighting/health/HealthSystem.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/GameSceneController.h"
 
 namespace app {

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "engine/anim/Animator.h"
-#include "game/fighting/EnemyAI.h"
-#include "game/fighting/EnemyManager.h"
-#include "game/fighting/PlayerCombat.h"
-#include "game/fighting/UnitAnimator.h"
-#include "game/fighting/UnitState.h"
+#include "game/fighting/enemies/EnemyAI.h"
+#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/player/PlayerCombat.h"
+#include "game/fighting/units/UnitAnimator.h"
+#include "game/fighting/player/UnitState.h"
 #include "game/level/GameSceneController.h"
 
 namespace app {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Ref.h"
 #include "engine/core/World.h"
-#include "game/fighting/UNITSTATE.h"
+#include "game/fighting/units/UNITSTATE.h"
 
 namespace yb {
 class EnemyAI;

@@ -6,7 +6,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
-#include "game/fighting/AudioPlayer.h"
+#include "game/fighting/audio/AudioPlayer.h"
 
 namespace yb::content {
 

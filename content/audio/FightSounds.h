@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/fighting/AudioItem.h"
+#include "game/fighting/audio/AudioItem.h"
 
 namespace eng {
 class World;

@@ -3,9 +3,9 @@
 #include "engine/audio/AudioListener.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
-#include "game/fighting/CamShake.h"
-#include "game/fighting/CamSlowMotionDelay.h"
-#include "game/fighting/CameraFollow.h"
+#include "game/fighting/effects/CamShake.h"
+#include "game/fighting/effects/CamSlowMotionDelay.h"
+#include "game/fighting/effects/CameraFollow.h"
 
 namespace yb::content {
 

@@ -5,7 +5,7 @@
 #include "content/effects/EffectFade.h"
 #include "engine/core/World.h"
 #include "engine/render/RenderShape.h"
-#include "game/fighting/TimeToLive.h"
+#include "game/fighting/effects/TimeToLive.h"
 
 namespace yb::content {
 

@@ -12,9 +12,9 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderShape.h"
-#include "game/fighting/EnemyAI.h"
-#include "game/fighting/HealthSystem.h"
-#include "game/fighting/SimpleBlobShadow.h"
+#include "game/fighting/enemies/EnemyAI.h"
+#include "game/fighting/health/HealthSystem.h"
+#include "game/fighting/units/SimpleBlobShadow.h"
 
 namespace yb::content {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "content/fighters/BodyPose.h"
-#include "game/fighting/DamageObject.h"
+#include "game/fighting/health/DamageObject.h"
 
 namespace eng {
 class World;

@@ -6,8 +6,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Rigidbody.h"
-#include "game/fighting/HealthSystem.h"
-#include "game/fighting/UnitAnimator.h"
+#include "game/fighting/health/HealthSystem.h"
+#include "game/fighting/units/UnitAnimator.h"
 
 namespace yb::content {
 

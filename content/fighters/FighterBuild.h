@@ -7,7 +7,7 @@
 
 #include "content/fighters/BodyPose.h"
 #include "game/data/ZRMap.h"
-#include "game/fighting/DamageObject.h"
+#include "game/fighting/health/DamageObject.h"
 
 namespace eng {
 class AnimatorController;

@@ -10,10 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderShape.h"
-#include "game/fighting/BreakableObject.h"
-#include "game/fighting/HealthPickup.h"
-#include "game/fighting/TimeToLive.h"
-#include "game/fighting/WeaponPickup.h"
+#include "game/fighting/pickups/BreakableObject.h"
+#include "game/fighting/pickups/HealthPickup.h"
+#include "game/fighting/effects/TimeToLive.h"
+#include "game/fighting/pickups/WeaponPickup.h"
 
 namespace yb::content {
 

@@ -8,10 +8,10 @@
 #include "engine/physics/Physics.h"
 #include "game/economy/ArmourGuard.h"
 #include "game/economy/ZrCharacterMetaAssigner.h"
-#include "game/fighting/InputManager.h"
-#include "game/fighting/PlayerCombat.h"
-#include "game/fighting/PlayerMovement.h"
-#include "game/fighting/UnitState.h"
+#include "game/fighting/input/InputManager.h"
+#include "game/fighting/player/PlayerCombat.h"
+#include "game/fighting/player/PlayerMovement.h"
+#include "game/fighting/player/UnitState.h"
 
 namespace yb::content {
 

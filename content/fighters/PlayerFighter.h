@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "content/fighters/FighterBuild.h"
-#include "game/fighting/DamageObject.h"
+#include "game/fighting/health/DamageObject.h"
 
 namespace eng {
 class World;

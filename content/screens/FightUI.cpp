@@ -6,8 +6,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/fighting/UIFader.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIFader.h"
+#include "game/fighting/screens/UIManager.h"
 
 namespace yb::content {
 

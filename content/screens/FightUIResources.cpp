@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweens.h"
-#include "game/fighting/TimeToLive.h"
+#include "game/fighting/effects/TimeToLive.h"
 
 namespace yb::content {
 

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/CompleteAnimationController.h"
 #include "game/level/GameOverSummary.h"
 #include "game/level/GameOverUIHandler.h"

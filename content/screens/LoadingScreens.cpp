@@ -10,7 +10,7 @@
 #include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/CounterTextController.h"
 #include "game/level/LoadingBar.h"
 #include "game/level/typewriter.h"

@@ -5,7 +5,7 @@
 #include "content/waves/WaveSystems.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/fighting/EnemyWaveSystem.h"
+#include "game/fighting/waves/EnemyWaveSystem.h"
 
 namespace yb::content {
 

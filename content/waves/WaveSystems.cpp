@@ -13,11 +13,11 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
-#include "game/fighting/EnemyAI.h"
-#include "game/fighting/EnemyWaveSystem.h"
-#include "game/fighting/EnemyWaveSystemManager.h"
-#include "game/fighting/HandPointer.h"
-#include "game/fighting/PlayerSpawnPoint.h"
+#include "game/fighting/enemies/EnemyAI.h"
+#include "game/fighting/waves/EnemyWaveSystem.h"
+#include "game/fighting/waves/EnemyWaveSystemManager.h"
+#include "game/fighting/screens/HandPointer.h"
+#include "game/fighting/player/PlayerSpawnPoint.h"
 
 namespace yb::content {
 

@@ -3,7 +3,7 @@
 // (the larger half) until the pack's armour value is used up; a pack worn through is gone.
 #include <cstdint>
 
-#include "game/fighting/DamageShield.h"
+#include "game/fighting/health/DamageShield.h"
 
 namespace yb {
 

@@ -12,9 +12,9 @@
 #include "game/core/Timeline.h"
 #include "game/economy/StoreManager.h"
 #include "game/economy/StoreUIController.h"
-#include "game/fighting/EnemyAI.h"
-#include "game/fighting/EnemyManager.h"
-#include "game/fighting/HealthSystem.h"
+#include "game/fighting/enemies/EnemyAI.h"
+#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/health/HealthSystem.h"
 #include "game/level/GameSceneController.h"
 
 namespace yb {

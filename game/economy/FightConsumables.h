@@ -9,7 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/input/KeyCode.h"
-#include "game/fighting/DamageObject.h"
+#include "game/fighting/health/DamageObject.h"
 
 namespace eng {
 class Text;

@@ -7,8 +7,8 @@
 #include "game/core/Timeline.h"
 #include "game/economy/CharacterModel.h"
 #include "game/economy/ZRCharacterManager.h"
-#include "game/fighting/HealthSystem.h"
-#include "game/fighting/PlayerCombat.h"
+#include "game/fighting/health/HealthSystem.h"
+#include "game/fighting/player/PlayerCombat.h"
 
 namespace yb {
 

@@ -11,7 +11,7 @@
 #include "game/economy/StoreUIController.h"
 #include "game/economy/UpgradeItemCharacterUI.h"
 #include "game/economy/ZRCharacterManager.h"
-#include "game/fighting/GlobalPlayerData.h"
+#include "game/fighting/player/GlobalPlayerData.h"
 #include "game/level/LevelServices.h"
 #include "game/level/LoadingGamePlay.h"
 

@@ -1,8 +1,8 @@
 #include "game/level/BaseUI.h"
 
 #include "engine/core/World.h"
-#include "game/fighting/InputManager.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/input/InputManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/LevelServices.h"
 
 namespace yb {

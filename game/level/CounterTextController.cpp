@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/GameSceneController.h"
 
 namespace yb {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/core/GameController.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/FloatingText.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/LevelServices.h"

@@ -4,7 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/PauseUI.h"
 

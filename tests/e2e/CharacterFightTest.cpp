@@ -16,8 +16,8 @@
 #include "game/economy/StoreManager.h"
 #include "game/economy/ZRCharacterManager.h"
 #include "game/economy/ZrCharacterSelectionUI.h"
-#include "game/fighting/GlobalPlayerData.h"
-#include "game/fighting/PlayerCombat.h"
+#include "game/fighting/player/GlobalPlayerData.h"
+#include "game/fighting/player/PlayerCombat.h"
 #include "game/level/GameSceneController.h"
 #include "support/TestWorld.h"
 

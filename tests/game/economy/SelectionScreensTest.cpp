@@ -17,7 +17,7 @@
 #include "game/economy/WeaponsUIController.h"
 #include "game/economy/ZRCharacterManager.h"
 #include "game/economy/ZrCharacterSelectionUI.h"
-#include "game/fighting/GlobalPlayerData.h"
+#include "game/fighting/player/GlobalPlayerData.h"
 #include "support/TestWorld.h"
 
 using namespace yb;

@@ -8,9 +8,9 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
-#include "game/fighting/KillBox.h"
-#include "game/fighting/PlayerCombat.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/health/KillBox.h"
+#include "game/fighting/player/PlayerCombat.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/GameSceneController.h"
 #include "support/TestWorld.h"
 

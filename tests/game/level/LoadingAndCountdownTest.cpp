@@ -4,7 +4,7 @@
 
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
-#include "game/fighting/UIManager.h"
+#include "game/fighting/screens/UIManager.h"
 #include "game/level/CounterTextController.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/LoadingGamePlay.h"

@@ -1,7 +1,0 @@
-#include "game/fighting/DamageObject.h"
-
-namespace yb {
-
-DamageObject::DamageObject(int32_t damageAmount, eng::GameObject* attacker) : damage(damageAmount), inflictor(attacker) {}
-
-}  // namespace yb

@@ -1,9 +1,0 @@
-#include "game/fighting/GlobalPlayerData.h"
-
-#include "engine/core/World.h"
-
-namespace yb {
-
-GlobalPlayerData& GlobalPlayerData::of(eng::World& world) { return world.state<GlobalPlayerData>(); }
-
-}  // namespace yb
