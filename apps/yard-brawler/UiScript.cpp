@@ -19,6 +19,7 @@ namespace {
 
 constexpr int KeySettleFrames = 2;    // the key goes down at one sampling and up at the next
 constexpr int PressSettleFrames = 1;  // the frame after the release has run the click
+constexpr int ScrollSettleFrames = 1;  // the wheel turns at the next sampling
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -142,6 +143,7 @@ bool UiScript::run(eng::World& world, const Line& line, const Screenshot& shot) 
     }
     if (line.command == "press") return press(world, line);
     if (line.command == "key") return key(world, line);
+    if (line.command == "scroll") return scroll(world, line);
     if (line.command == "expect") {
         for (const ShownText& t : shownTexts(world))
             if (t.text->text.find(a) != std::string::npos) return true;
@@ -219,6 +221,30 @@ bool UiScript::key(eng::World& world, const Line& line) {
     eng::Input::of(world).scripted().tap(static_cast<eng::KeyCode>(code));
     phase_ = Phase::Settling;
     settleFrames_ = KeySettleFrames;
+    return false;
+}
+
+bool UiScript::scroll(eng::World& world, const Line& line) {
+    const std::string& a = line.argument;
+    const size_t space = a.find_first_of(" \t");
+    const std::string count = a.substr(0, space);
+    const std::string name = space == std::string::npos ? "" : unquote(trim(a.substr(space)));
+    float notches = 0.0f;
+    auto [p, ec] = std::from_chars(count.data(), count.data() + count.size(), notches);
+    if (ec != std::errc() || p != count.data() + count.size() || name.empty()) {
+        fail(line, "write scroll NOTCHES NAME");
+        return false;
+    }
+    eng::Vec4 pixels{0.0f};
+    if (!shownObjectPixels(world, name, pixels)) {
+        fail(line, "nothing shown is called \"" + name + "\"");
+        return false;
+    }
+    auto& input = eng::Input::of(world).scripted();
+    input.pointerTo({pixels.x + pixels.z * 0.5f, pixels.y + pixels.w * 0.5f});
+    input.scroll({0.0f, notches});
+    phase_ = Phase::Settling;
+    settleFrames_ = ScrollSettleFrames;
     return false;
 }
 

@@ -5,6 +5,8 @@
 //   press TEXT        click the topmost shown, interactable button whose action string, label
 //                     or object name is TEXT (any case)
 //   key NAME          press and release a key (Escape, Return, Left, Z, PadA, ...)
+//   scroll N NAME     turn the mouse wheel N notches (positive: up the list) over the centre
+//                     of the shown object called NAME
 //   expect TEXT       a shown text contains TEXT
 //   expect-screen N   the menu's active screen is N
 //   dump              print the shown texts and buttons
@@ -52,6 +54,7 @@ private:
     bool run(eng::World& world, const Line& line, const Screenshot& shot);  // false: stop for this frame
     bool press(eng::World& world, const Line& line);
     bool key(eng::World& world, const Line& line);
+    bool scroll(eng::World& world, const Line& line);
     void dump(eng::World& world);
     void fail(const Line& line, const std::string& why);
     void print(const std::string& text);

@@ -95,6 +95,18 @@ bool reachableAtCentre(eng::World& world, const ShownButton& b, std::string& cov
     return false;
 }
 
+bool shownObjectPixels(eng::World& world, const std::string& name, eng::Vec4& pixels) {
+    const std::string wanted = lower(name);
+    bool found = false;
+    walkShown(world, [&](eng::GameObject& go) {
+        auto* r = go.getComponent<eng::RectTransform>();
+        if (!r || lower(go.name()) != wanted) return;
+        pixels = pixelsOf(world, *r);
+        found = true;
+    });
+    return found;
+}
+
 int keyCodeFromName(const std::string& name) {
     using K = eng::KeyCode;
     const std::string n = lower(name);

@@ -35,6 +35,8 @@ std::vector<ShownText> shownTexts(eng::World& world);
 // Is the widget what a click at its centre reaches (or does something cover it)? The name of
 // the cover, when there is one.
 bool reachableAtCentre(eng::World& world, const ShownButton& b, std::string& cover);
+// The window pixels of the topmost shown object called `name` (any case); false when none is.
+bool shownObjectPixels(eng::World& world, const std::string& name, eng::Vec4& pixels);
 // "Escape", "Return", "Left", "Z", "F1", "PadA", ... (any case); None when unknown.
 int keyCodeFromName(const std::string& name);
 

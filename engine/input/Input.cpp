@@ -50,6 +50,7 @@ void Input::frameStart() {
     for (int n = 0; n < edgedCount_; ++n) keys_[edged_[static_cast<size_t>(n)]] &= Held;
     edgedCount_ = 0;
     anyDown_ = false;
+    scrollDelta_ = Vec2(0.0f);
     beginTouchFrame();
     if (backend_) backend_->poll(*this);
     endTouchFrame();

@@ -96,6 +96,8 @@ public:
     bool getMouseButton(int button) const { return getKey(mouseButton(button)); }
     bool getMouseButtonDown(int button) const { return getKeyDown(mouseButton(button)); }
     bool getMouseButtonUp(int button) const { return getKeyUp(mouseButton(button)); }
+    // Wheel notches turned this frame: y positive away from the player, x positive to the right.
+    Vec2 mouseScrollDelta() const { return scrollDelta_; }
     int touchCount() const { return touchCount_; }
     // The i-th finger on the screen this frame, 0 <= i < touchCount(), in order of arrival
     // (a default touch outside that range).
@@ -110,6 +112,7 @@ public:
     void feedKey(KeyCode k, bool down);
     void feedPadAxis(PadAxis a, float value);
     void feedMousePosition(Vec2 pixels) { mousePosition_ = pixels; }
+    void feedMouseScroll(Vec2 notches) { scrollDelta_ += notches; }
     void feedTouchDown(int fingerId, Vec2 pixels);
     void feedTouchMove(int fingerId, Vec2 pixels);
     void feedTouchUp(int fingerId, Vec2 pixels);
@@ -150,6 +153,7 @@ private:
     std::vector<AxisState> axes_;
     std::vector<ButtonSettings> buttons_;
     Vec2 mousePosition_{0.0f};
+    Vec2 scrollDelta_{0.0f};
     std::array<TouchSlot, MaxTouches> touches_{};
     int touchCount_ = 0;
     Touch noTouch_{};

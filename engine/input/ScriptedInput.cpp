@@ -36,6 +36,7 @@ void ScriptedInput::setStick(Vec2 xy) {
 }
 
 void ScriptedInput::pointerTo(Vec2 pixels) { queue_.push_back({Op::Pointer, 0, false, 0.0f, pixels}); }
+void ScriptedInput::scroll(Vec2 notches) { queue_.push_back({Op::Scroll, 0, false, 0.0f, notches}); }
 void ScriptedInput::mouseDown(int button) { press(mouseButton(button)); }
 void ScriptedInput::mouseUp(int button) { release(mouseButton(button)); }
 
@@ -80,6 +81,7 @@ void ScriptedInput::poll(Input& input) {
         case Op::Key: input.feedKey(static_cast<KeyCode>(c.a), c.down); break;
         case Op::Pad: input.feedPadAxis(static_cast<PadAxis>(c.a), c.value); break;
         case Op::Pointer: input.feedMousePosition(c.pos); break;
+        case Op::Scroll: input.feedMouseScroll(c.pos); break;
         case Op::TouchDown: input.feedTouchDown(c.a, c.pos); break;
         case Op::TouchMove: input.feedTouchMove(c.a, c.pos); break;
         case Op::TouchUp: input.feedTouchUp(c.a, c.pos); break;

@@ -26,6 +26,8 @@ public:
     void pointerTo(Vec2 pixels);
     void mouseDown(int button = 0);
     void mouseUp(int button = 0);
+    // Turns the wheel: y positive away from the player (up a list), x to the right.
+    void scroll(Vec2 notches);
 
     void touchBegin(int fingerId, Vec2 pixels);
     void touchMove(int fingerId, Vec2 pixels);
@@ -35,7 +37,7 @@ public:
     void poll(Input& input) override;
 
 private:
-    enum class Op : uint8_t { Key, Pad, Pointer, TouchDown, TouchMove, TouchUp, TouchCancel, ReleaseAll };
+    enum class Op : uint8_t { Key, Pad, Pointer, Scroll, TouchDown, TouchMove, TouchUp, TouchCancel, ReleaseAll };
     struct Command {
         Op op;
         int a = 0;     // key code, pad axis or finger id

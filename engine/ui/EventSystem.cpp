@@ -245,6 +245,15 @@ void EventSystem::processMouse() {
     else if (pos != lastMouse_ || p->pressed) processMove(*p, pos);
     lastMouse_ = pos;
     if (p->pressed && !in.getMouseButton(0)) processRelease(*p, false);
+    if (in.mouseScrollDelta() != Vec2(0.0f)) processScroll(*p, pos, in.mouseScrollDelta());
+}
+
+// The wheel goes to what is under the mouse now: a list that scrolled keeps the pointer still.
+void EventSystem::processScroll(PointerSlot& p, Vec2 screenPos, Vec2 notches) {
+    updateHit(p, screenPos);
+    p.data.scrollDelta = notches;
+    dispatch<ScrollHandler>(findHandler<ScrollHandler>(p.data.hitObject.get()), [&](ScrollHandler& h) { h.onScroll(p.data); });
+    p.data.scrollDelta = Vec2(0.0f);
 }
 
 void EventSystem::frameStart() {

@@ -3,8 +3,9 @@
 // (World state, EventSystem::of(world)). It runs in the frame's input step, right after Input
 // is sampled: for each pointer it hit-tests the active root canvases (higher sortingOrder
 // first, then later-drawn elements first) and sends enter/exit, down/up, click and drag
-// events. Each finger is its own pointer, so a stick and a button can be held together; the
-// mouse (left button) is a pointer only while no finger touches the screen.
+// events, and the mouse wheel's scroll events. Each finger is its own pointer, so a stick and a
+// button can be held together; the mouse (left button) is a pointer only while no finger
+// touches the screen.
 #include <array>
 #include <vector>
 
@@ -79,6 +80,7 @@ private:
     void processPress(PointerSlot& p, Vec2 screenPos);
     void processMove(PointerSlot& p, Vec2 screenPos);
     void processRelease(PointerSlot& p, bool cancelled);
+    void processScroll(PointerSlot& p, Vec2 screenPos, Vec2 notches);
     void updateHit(PointerSlot& p, Vec2 screenPos);
     const Candidate* top() const;
     void setEnter(PointerSlot& p, GameObject* target);

@@ -20,6 +20,7 @@ struct PointerEventData {
     Vec2 delta{0.0f};           // movement since the previous frame, canvas units
     Vec2 pressPosition{0.0f};   // where the press began, canvas units
     Vec2 screenPosition{0.0f};  // pixels, origin bottom-left
+    Vec2 scrollDelta{0.0f};     // wheel notches of this frame (mouse only), as Input reports them
     bool dragging = false;
     bool eligibleForClick = false;
     float pressTime = 0.0f;     // unscaled time of the press
@@ -72,6 +73,13 @@ class EndDragHandler {
 public:
     virtual ~EndDragHandler() = default;
     virtual void onEndDrag(const PointerEventData& e) = 0;
+};
+
+class ScrollHandler {
+public:
+    virtual ~ScrollHandler() = default;
+    // The mouse wheel turned over the object (or a child without its own scroll handler).
+    virtual void onScroll(const PointerEventData& e) = 0;
 };
 
 }  // namespace eng

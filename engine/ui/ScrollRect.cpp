@@ -100,6 +100,14 @@ void ScrollRect::onEndDrag(const PointerEventData&) {
     if (!inertia) stopMovement();
 }
 
+// Turning the wheel away from the player shows what lies above (or, in a row, to the left).
+void ScrollRect::onScroll(const PointerEventData& e) {
+    Vec2 notches = e.scrollDelta;
+    if (horizontal && !vertical && notches.x == 0.0f) notches.x = -notches.y;
+    stopMovement();
+    moveBy(Vec2(-notches.x, -notches.y) * scrollSensitivity);
+}
+
 void ScrollRect::lateUpdate() {
     if (dragging_ || velocity_ == Vec2(0.0f)) return;
     const float dt = world().time().unscaledDeltaTime();

@@ -109,6 +109,24 @@ TEST_F(DesktopInput, TheMouseIsAPointerAndAFingerWithTheOriginAtTheBottomLeft) {
     EXPECT_EQ(input().mousePosition(), eng::Vec2(5, 715));
 }
 
+// Two events of one frame add up; "natural" scrolling is turned back; a notch lasts one frame.
+TEST_F(DesktopInput, TheWheelCountsNotchesForOneFrame) {
+    auto wheel = [](int x, int y, bool flipped) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEWHEEL;
+        e.wheel.x = x;
+        e.wheel.y = y;
+        e.wheel.direction = flipped ? SDL_MOUSEWHEEL_FLIPPED : SDL_MOUSEWHEEL_NORMAL;
+        return e;
+    };
+    deliver({wheel(0, 1, false), wheel(0, 2, false)});
+    EXPECT_EQ(input().mouseScrollDelta(), eng::Vec2(0, 3));
+    deliver({wheel(1, 1, true)});
+    EXPECT_EQ(input().mouseScrollDelta(), eng::Vec2(-1, -1));
+    frames(1);
+    EXPECT_EQ(input().mouseScrollDelta(), eng::Vec2(0, 0));
+}
+
 TEST_F(DesktopInput, LosingTheFocusLetsGoOfHeldKeysAndTheFinger) {
     deliver({key(SDLK_LEFT, true), mouseButton(true, 10, 10)});
     ASSERT_TRUE(input().getKey(KeyCode::LeftArrow));

@@ -26,7 +26,7 @@ SdlInput::~SdlInput() {
 bool SdlInput::take(const SDL_Event& e) {
     switch (e.type) {
         case SDL_KEYDOWN: case SDL_KEYUP:
-        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION: case SDL_MOUSEBUTTONDOWN: case SDL_MOUSEBUTTONUP: case SDL_MOUSEWHEEL:
         case SDL_FINGERDOWN: case SDL_FINGERUP: case SDL_FINGERMOTION:
         case SDL_CONTROLLERDEVICEADDED: case SDL_CONTROLLERDEVICEREMOVED:
         case SDL_CONTROLLERBUTTONDOWN: case SDL_CONTROLLERBUTTONUP: case SDL_CONTROLLERAXISMOTION:
@@ -71,6 +71,13 @@ void SdlInput::apply(eng::Input& input, const SDL_Event& e) {
             if (down) input.feedTouchDown(kMouseFinger, at);
             else input.feedTouchUp(kMouseFinger, at);
             mouseTouching_ = down;
+            break;
+        }
+        case SDL_MOUSEWHEEL: {
+            if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // "Natural" scrolling reports the wheel turned the other way round.
+            const float sign = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+            input.feedMouseScroll({sign * static_cast<float>(e.wheel.x), sign * static_cast<float>(e.wheel.y)});
             break;
         }
         case SDL_FINGERDOWN:

@@ -1,7 +1,8 @@
 #pragma once
 // The window's input for the engine: keyboard, game controllers through SDL's controller
 // mapping (buttons in the classic pad numbering, left stick and d-pad on the pad axes), and
-// the mouse as both pointer and a finger, so on-screen sticks and buttons work by mouse.
+// the mouse as both pointer and a finger, so on-screen sticks and buttons work by mouse, and
+// its wheel.
 // Events are kept as they arrive and handed to the Input state at its next sampling, in order,
 // so a key pressed and released within one frame still counts as pressed.
 #include <SDL2/SDL.h>

@@ -89,3 +89,25 @@ TEST_F(ScrollRectTest, AFlickGlidesAndSlowsDownOnRealTime) {
 }
 
 }  // namespace
+
+// The wheel scrolls the list under the mouse (even over a row's button), stops at both ends,
+// and leaves a list the mouse is not over alone.
+TEST_F(ScrollRectTest, TheMouseWheelScrollsTheListUnderThePointer) {
+    world().time().setTimeScale(0.0f);
+    auto wheel = [&](Vec2 at, float notches) {
+        script().pointerTo(at);
+        script().scroll({0.0f, notches});
+        frames(1);
+    };
+    wheel({640, 460}, -2.0f);  // towards the player: further down the list
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2.0f * scroll->scrollSensitivity);
+    wheel({100, 460}, -2.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 2.0f * scroll->scrollSensitivity) << "the mouse is beside the list";
+    wheel({640, 460}, -100.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 700.0f);
+    wheel({640, 460}, 100.0f);
+    EXPECT_FLOAT_EQ(content->anchoredPosition.y, 0.0f);
+    EXPECT_EQ(clicks, 0);
+    frames(1);
+    EXPECT_EQ(eng::Input::of(world()).mouseScrollDelta(), Vec2(0.0f)) << "a notch counts for one frame";
+}

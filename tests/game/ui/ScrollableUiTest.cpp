@@ -1,5 +1,10 @@
 // The list layout: container length, its place in the visible area and each entry's position.
+#include "UiScript.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/ui/ScrollableUi.h"
 #include "support/TestWorld.h"
 
@@ -68,6 +73,39 @@ TEST_F(ScrollableUiTest, EmptyListIsZeroLongAtHalfTheArea) {
     EXPECT_TRUE(entries(*ui).empty());
     ui->ScrollView("diagonal");
     EXPECT_TRUE(entries(*ui).empty());
+}
+
+// A column of ten in a masked area, as the task and achievement screens build theirs: the
+// wheel over the area scrolls the entries, by the UI script as a player's mouse would.
+TEST_F(ScrollableUiTest, TheWheelScrollsABuiltColumnInItsArea) {
+    world().resources().registerTemplate("Row", [](eng::GameObject& root) {
+        root.addComponent<eng::RectTransform>()->sizeDelta = {300.0f, 80.0f};
+        root.addComponent<eng::Image>();
+    });
+    eng::GameObject* canvas = make("Canvas");
+    canvas->addComponent<eng::RectTransform>();
+    canvas->addComponent<eng::Canvas>();
+    eng::GameObject* area = make("ListArea", canvas);
+    area->addComponent<eng::RectTransform>()->sizeDelta = {300.0f, 300.0f};
+    area->addComponent<eng::Image>()->color = eng::Vec4(0.0f);
+    area->addComponent<eng::RectMask>();
+    auto* scroll = area->addComponent<eng::ScrollRect>();
+    eng::GameObject* content = make("List", area);
+    scroll->content = content->addComponent<eng::RectTransform>();
+    auto* ui = content->addComponent<ScrollableUi>();
+    ui->Gap = 20;
+    ui->VerticalScrollar(10, {"Row"});
+    frames(1);
+    const float top = scroll->content->anchoredPosition.y;
+
+    app::UiScript down = app::UiScript::fromText("scroll -2 ListArea\nscroll 1 \"ListArea\"\n");
+    for (int i = 0; i < 10 && down.step(world()) == app::UiScript::Status::Running; ++i) frames(1);
+    ASSERT_EQ(down.status(), app::UiScript::Status::Passed);
+    EXPECT_FLOAT_EQ(scroll->content->anchoredPosition.y, top + scroll->scrollSensitivity);
+
+    app::UiScript wrong = app::UiScript::fromText("scroll 1 Nothing\n");
+    wrong.step(world());
+    EXPECT_EQ(wrong.status(), app::UiScript::Status::Failed);
 }
 
 }  // namespace
