@@ -20,6 +20,7 @@ namespace {
 constexpr int KeySettleFrames = 2;    // the key goes down at one sampling and up at the next
 constexpr int PressSettleFrames = 1;  // the frame after the release has run the click
 constexpr int ScrollSettleFrames = 1;  // the wheel turns at the next sampling
+constexpr double PressPatience = 3.0;  // s of the World's clock a press waits for its button
 
 std::string lower(std::string s) {
     std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
@@ -104,6 +105,7 @@ UiScript::Status UiScript::step(eng::World& world, const Screenshot& shot) {
         case Phase::Settling:
             if (settleFrames_-- > 0) return status_;
             break;
+        case Phase::Pressing: --next_; break;  // the same press again
         case Phase::Next: break;
     }
     phase_ = Phase::Next;
@@ -181,10 +183,18 @@ bool UiScript::run(eng::World& world, const Line& line, const Screenshot& shot) 
     return false;
 }
 
+// A person waits for a button that slides in or is still covered: the press is tried again
+// every frame until the button is shown, uncovered and still, or the patience runs out.
 bool UiScript::press(eng::World& world, const Line& line) {
+    const double now = world.time().unscaledTime();
+    if (pressUntil_ < 0.0) {
+        pressUntil_ = now + PressPatience;
+        pressPixels_ = eng::Vec4(-1.0f);
+    }
+    std::string why;
+    const ShownButton* found = nullptr;
     const std::string wanted = lower(line.argument);
     std::vector<ShownButton> buttons = shownButtons(world);
-    const ShownButton* found = nullptr;
     bool anyDisabled = false;
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
         if (!names(*it, wanted)) continue;
@@ -195,16 +205,22 @@ bool UiScript::press(eng::World& world, const Line& line) {
         found = &*it;
         break;
     }
-    if (!found) {
-        fail(line, anyDisabled ? "the button \"" + line.argument + "\" is not interactable"
-                               : "no shown button is called \"" + line.argument + "\"");
-        return false;
-    }
     std::string cover;
-    if (!reachableAtCentre(world, *found, cover)) {
-        fail(line, "the button \"" + line.argument + "\" is covered by " + cover);
+    if (!found) why = anyDisabled ? "the button \"" + line.argument + "\" is not interactable"
+                                  : "no shown button is called \"" + line.argument + "\"";
+    else if (!reachableAtCentre(world, *found, cover)) why = "the button \"" + line.argument + "\" is covered by " + cover;
+    else if (found->pixels != pressPixels_) why = "the button \"" + line.argument + "\" does not keep still";
+    if (found) pressPixels_ = found->pixels;
+    if (!why.empty()) {
+        if (now + 1e-6 < pressUntil_) {
+            phase_ = Phase::Pressing;
+            return false;
+        }
+        pressUntil_ = -1.0;
+        fail(line, why);
         return false;
     }
+    pressUntil_ = -1.0;
     auto& input = eng::Input::of(world).scripted();
     input.pointerTo({found->pixels.x + found->pixels.z * 0.5f, found->pixels.y + found->pixels.w * 0.5f});
     input.mouseDown();

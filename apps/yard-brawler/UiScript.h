@@ -3,7 +3,8 @@
 // and key events a person makes (--ui-script FILE). Commands:
 //   wait S            let S seconds of the World's clock pass
 //   press TEXT        click the topmost shown, interactable button whose action string, label
-//                     or object name is TEXT (any case)
+//                     or object name is TEXT (any case), once it keeps still (a button sliding
+//                     in is waited for, up to 3 s)
 //   key NAME          press and release a key (Escape, Return, Left, Z, PadA, ...)
 //   scroll N NAME     turn the mouse wheel N notches (positive: up the list) over the centre
 //                     of the shown object called NAME
@@ -49,7 +50,7 @@ private:
         std::string command;
         std::string argument;
     };
-    enum class Phase { Next, Waiting, Releasing, Settling };
+    enum class Phase { Next, Waiting, Releasing, Settling, Pressing };
 
     bool run(eng::World& world, const Line& line, const Screenshot& shot);  // false: stop for this frame
     bool press(eng::World& world, const Line& line);
@@ -64,6 +65,8 @@ private:
     Phase phase_ = Phase::Next;
     double waitUntil_ = 0.0;
     int settleFrames_ = 0;
+    double pressUntil_ = -1.0;          // while a press waits for its button to be ready
+    eng::Vec4 pressPixels_{-1.0f};      // where the button was the frame before
     Status status_ = Status::Running;
     std::vector<std::string> output_;
 };

@@ -10,6 +10,7 @@ namespace yb::content::menu {
 
 namespace {
 constexpr float ButtonsStartY = -160.0f;  // canvas units below the screen's bottom edge
+constexpr float HotGamesSlideSeconds = 0.8f;
 }
 
 eng::GameObject* buildExitScreen(MenuContext& ctx) {
@@ -34,6 +35,7 @@ eng::GameObject* buildExitScreen(MenuContext& ctx) {
         actionButton(w, h, {(static_cast<float>(i) - 1.0f) * 270.0f, -20.0f}, {250.0f, 56.0f}, games[i][1], CardDark, *ui,
                      "ExitClicked", games[i][0]);
     ui->hotGames = hot;
+    slideIn(*h, SlideFrom::Top, HotGamesSlideSeconds);
     actionButton(w, go, {0.0f, -110.0f}, {220.0f, 56.0f}, "RATE US", ButtonBlue, *ui, "ExitClicked", "RateUs");
     return go;
 }

@@ -13,6 +13,7 @@ namespace {
 
 const eng::Vec2 TileSize{232.0f, 64.0f};
 constexpr float TileStep = 246.0f;  // canvas units between tile centres
+constexpr float PlaySlideSeconds = 0.7f;
 
 struct Tile {
     const char* action;
@@ -20,11 +21,15 @@ struct Tile {
     eng::Vec4 color;
 };
 
-void tileRow(eng::World& world, eng::GameObject* parent, MainMenuUIController& menu, float y, const Tile (&tiles)[4]) {
+// Four tiles on one row, which slides in from `from` whenever the menu is shown.
+void tileRow(eng::World& world, eng::GameObject* parent, MainMenuUIController& menu, const char* name, float y,
+             const Tile (&tiles)[4], SlideFrom from) {
+    eng::GameObject* row = &box(world, name, parent, {0.0f, y}, {4.0f * TileStep, TileSize.y})->gameObject();
     for (int i = 0; i < 4; ++i) {
         const float x = (static_cast<float>(i) - 1.5f) * TileStep;
-        actionButton(world, parent, {x, y}, TileSize, tiles[i].caption, tiles[i].color, menu, "ButtonClick", tiles[i].action);
+        actionButton(world, row, {x, 0.0f}, TileSize, tiles[i].caption, tiles[i].color, menu, "ButtonClick", tiles[i].action);
     }
+    buttonSlideIn(*row, from);
 }
 
 // The offer of a rewarded video for cash, over the whole screen while shown.
@@ -53,7 +58,8 @@ eng::GameObject* buildMainScreen(MenuContext& ctx) {
     title->fontStyle = eng::FontStyle::Bold;
     text(w, "Tagline", go, {0.0f, 100.0f}, {900.0f, 36.0f}, "Clear the yard. Wave after wave.", 24, Muted);
 
-    actionButton(w, go, {0.0f, 10.0f}, {360.0f, 96.0f}, "PLAY", widgets::ButtonGreen, *menu, "ButtonClick", "Play");
+    eng::Button* play = actionButton(w, go, {0.0f, 10.0f}, {360.0f, 96.0f}, "PLAY", widgets::ButtonGreen, *menu, "ButtonClick", "Play");
+    slideIn(play->gameObject(), SlideFrom::Buttom, PlaySlideSeconds);
     callButton(w, go, "Missions", {300.0f, 10.0f}, {200.0f, 64.0f}, "MISSIONS", ButtonBlue, *menu, "Play");
     actionButton(w, go, {-300.0f, 10.0f}, {200.0f, 64.0f}, "FREE CASH", widgets::Gold * eng::Vec4(0.8f, 0.62f, 0.2f, 1.0f),
                  *menu, "ButtonClick", "WatchVideo");
@@ -66,8 +72,8 @@ eng::GameObject* buildMainScreen(MenuContext& ctx) {
                            {"DailyTask", "DAILY TASKS", CardDark + eng::Vec4(0.3f, 0.1f, 0.3f, 0.0f)},
                            {"DailyBonus", "DAILY BONUS", CardDark + eng::Vec4(0.3f, 0.1f, 0.3f, 0.0f)},
                            {"Achievements", "ACHIEVEMENTS", CardDark + eng::Vec4(0.3f, 0.1f, 0.3f, 0.0f)}};
-    tileRow(w, go, *menu, -110.0f, upper);
-    tileRow(w, go, *menu, -190.0f, lower);
+    tileRow(w, go, *menu, "UpperTiles", -110.0f, upper, SlideFrom::Left);
+    tileRow(w, go, *menu, "LowerTiles", -190.0f, lower, SlideFrom::Right);
 
     callButton(w, go, "MoreGames", {-110.0f, -290.0f}, {200.0f, 44.0f}, "More games", CardDark, *menu, "moreGamesPressed");
     callButton(w, go, "Privacy", {110.0f, -290.0f}, {200.0f, 44.0f}, "Privacy", CardDark, *menu, "PrivacyPolicyPressed");

@@ -5,6 +5,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/ui/ButtonSlideAnimation.h"
+#include "game/ui/UISlideAnimation.h"
 #include "game/ui/UIScreensHandler.h"
 
 namespace yb::content::menu {
@@ -85,6 +87,29 @@ eng::Slider* slider(eng::World& world, std::string_view name, eng::GameObject* p
     s->fillRect = fillRect;
     s->handleRect = handle;
     return s;
+}
+
+// The slide wakes with its settings in place: the object is off while they are set.
+UISlideAnimation* slideIn(eng::GameObject& go, SlideFrom from, float seconds, UISlideAnimation* after) {
+    const bool shown = go.activeSelf();
+    go.setActive(false);
+    auto* slide = go.addComponent<UISlideAnimation>();
+    slide->slideFrom = from;
+    slide->time = seconds;
+    slide->playWhenThisEnds = after;
+    go.setActive(shown);
+    return slide;
+}
+
+ButtonSlideAnimation* buttonSlideIn(eng::GameObject& go, SlideFrom from, ButtonSlideAnimation* after) {
+    const bool shown = go.activeSelf();
+    go.setActive(false);
+    auto* slide = go.addComponent<ButtonSlideAnimation>();
+    slide->slideFrom = from;
+    slide->actWhenEnabled = true;
+    slide->playWhenThisEnds = after;
+    go.setActive(shown);
+    return slide;
 }
 
 eng::GameObject* placeholderScreen(MenuContext& ctx, std::string_view name, std::string_view title,

@@ -10,6 +10,7 @@
 #include "content/screens/ScreenWidgets.h"
 #include "engine/math/Math.h"
 #include "engine/ui/Text.h"
+#include "game/ui/SlideFrom.h"
 
 namespace eng {
 class Button;
@@ -18,6 +19,11 @@ class Image;
 class RectTransform;
 class Slider;
 }  // namespace eng
+
+namespace yb {
+class ButtonSlideAnimation;
+class UISlideAnimation;
+}  // namespace yb
 
 namespace yb::content::menu {
 
@@ -60,6 +66,11 @@ eng::Image* picture(eng::World& world, std::string_view name, eng::GameObject* p
 eng::Slider* slider(eng::World& world, std::string_view name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size);
 // A screen whose real content another part of the game brings: its title, a line saying what
 // will be there, and a back button to screen `backTo` (the main menu unless given).
+// Makes `go` slide in from `from` each time its screen is shown (after `after` has, if given).
+UISlideAnimation* slideIn(eng::GameObject& go, SlideFrom from, float seconds, UISlideAnimation* after = nullptr);
+// The constant-speed slide of a button group, replayed on every showing.
+ButtonSlideAnimation* buttonSlideIn(eng::GameObject& go, SlideFrom from, ButtonSlideAnimation* after = nullptr);
+
 eng::GameObject* placeholderScreen(MenuContext& ctx, std::string_view name, std::string_view title,
                                    std::string_view whatWillBeThere, int backTo = 0);
 

@@ -15,6 +15,7 @@ constexpr int Missions = 3;
 constexpr float CardStep = 380.0f;  // canvas units between card centres
 const eng::Vec2 CardSize{340.0f, 330.0f};
 const char* const Places[Missions] = {"The Yard", "The Docks", "The Rooftops"};
+constexpr float CardSlideSeconds = 0.35f;  // each card rises after the one before it
 }  // namespace
 
 eng::GameObject* buildMissionScreen(MenuContext& ctx) {
@@ -23,6 +24,7 @@ eng::GameObject* buildMissionScreen(MenuContext& ctx) {
     auto* ui = go->addComponent<MissionSelectionUI>();
     eng::RectTransform* root = box(w, "MissionRoot", go, {0.0f, -10.0f}, {1200.0f, 360.0f});
     ui->MissionRoot = root;
+    UISlideAnimation* previous = nullptr;
     for (int m = 1; m <= Missions; ++m) {
         const float x = (static_cast<float>(m) - 2.0f) * CardStep;
         const std::string name = "Mission " + std::to_string(m);
@@ -39,6 +41,7 @@ eng::GameObject* buildMissionScreen(MenuContext& ctx) {
         picture(w, "Lock", &cover->gameObject(), {0.0f, 0.0f}, {110.0f, 110.0f}, "Lock");
         text(w, "Locked", &cover->gameObject(), {0.0f, -90.0f}, {300.0f, 36.0f}, "LOCKED", 26, Muted);
         ui->missions.emplace_back(&cover->gameObject());
+        previous = slideIn(*c, SlideFrom::Buttom, CardSlideSeconds, previous);
     }
     ui->missionsText = text(w, "MissionText", go, {0.0f, -220.0f}, {900.0f, 40.0f}, "", BodySize, Muted);
     actionButton(w, go, {-470.0f, -260.0f}, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *ui, "MissionBtnsClicked", "Back");

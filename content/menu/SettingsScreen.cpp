@@ -11,6 +11,7 @@ namespace yb::content::menu {
 
 namespace {
 constexpr float RowStep = 90.0f;  // canvas units between rows
+constexpr float CardSlideSeconds = 0.6f;
 constexpr float LabelX = -200.0f, ControlX = 170.0f;
 constexpr float SliderMin = 0.0f, SliderMax = 1.5f;  // stored sensitivity 0.5 .. 2
 
@@ -37,6 +38,7 @@ eng::GameObject* buildSettingsScreen(MenuContext& ctx) {
     s->onValueChanged.addCall(*ui, "sensitivityChanged");
     ui->sensitivitySlider = s;
     actionButton(w, go, {-470.0f, -260.0f}, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *ui, "SettingBtnsClicked", "Back");
+    slideIn(*card, SlideFrom::Top, CardSlideSeconds);
     buildDesktopSettingsPanel(w, *go);
     return go;
 }

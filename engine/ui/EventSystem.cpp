@@ -71,6 +71,8 @@ void EventSystem::collect(Vec2 screenPos) const {
     candidates_.clear();
     canvasesInDrawOrder(order_);
     const int w = screenWidth(), h = screenHeight();
+    // Nothing is hit beyond the window's edges, not even an element that has slid out there.
+    if (screenPos.x < 0.0f || screenPos.y < 0.0f || screenPos.x >= static_cast<float>(w) || screenPos.y >= static_cast<float>(h)) return;
     for (size_t ci = 0; ci < order_.size(); ++ci) {
         Canvas* canvas = order_[ci];
         const Vec2 point = canvas->viewport(w, h).screenToCanvas(screenPos);

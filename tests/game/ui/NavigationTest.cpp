@@ -109,11 +109,11 @@ TEST_F(MenuTest, StageDetailsComeFromTheLevelTable) {
 
 TEST_F(MenuTest, ArrowKeysMoveAVisibleFocusAndReturnPressesIt) {
     openMenu();
-    run("key Down\n");
+    run("wait 1\nkey Down\n");
     auto* nav = world().findObjectOfType<eng::FocusNavigator>();
     ASSERT_NE(nav->focused(), nullptr) << "the first step focuses the top left";
     EXPECT_EQ(nav->focused()->gameObject().name(), "Exit");
-    nav->setFocus(world().find("MainMenu/Screens/MainMenu/Settings")->getComponent<eng::Selectable>());
+    nav->setFocus(world().find("MainMenu/Screens/MainMenu/UpperTiles/Settings")->getComponent<eng::Selectable>());
     run("key Up\n");
     EXPECT_EQ(nav->focused()->gameObject().name(), "WatchVideo");
     run("key Right\n");
