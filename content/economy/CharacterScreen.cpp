@@ -92,7 +92,8 @@ ZrCharacterSelectionUI& buildCharacterScreen(eng::World& world, eng::GameObject&
         screen->characterManager = catalogue;
         screen->stage = buildStage(world, *catalogue, *screen);
     }
-    label(*rect(world, "Title", root, {0.5f, 1.0f}, {0, -46}, {700, 64}), "CHOOSE YOUR FIGHTER", 44, Gold)->fontStyle = eng::FontStyle::Bold;
+    // Over the fighter, clear of the panel on the right.
+    label(*rect(world, "Title", root, {0.3f, 1.0f}, {0, -46}, {640, 64}), "CHOOSE YOUR FIGHTER", 44, Gold)->fontStyle = eng::FontStyle::Bold;
     label(*rect(world, "Drag", root, {0.3f, 0.0f}, {0, 120}, {500, 30}), "drag to turn", 20, Steel);
 
     auto* panel = rect(world, "Panel", root, {1, 0.5f}, {-300, 0}, {540, 520});

@@ -28,6 +28,9 @@ const eng::Vec4 MissileOrange{0.9f, 0.5f, 0.12f, 1.0f};
 const eng::Vec4 AirBlue{0.25f, 0.5f, 0.9f, 1.0f};
 const eng::Vec4 Steel{0.6f, 0.66f, 0.74f, 1.0f};
 constexpr int TabCount = 6;
+// The chosen offer's large card, kept clear of the tabs above and the buy button below.
+const eng::Vec2 PreviewPos{400, 28};
+const eng::Vec2 PreviewSize{340, 316};
 constexpr int StoreCanvasOrder = 30;  // above the fight's own screens
 const char* const TabNames[TabCount] = {"COUNTER", "MEDI PACKS", "ARMOUR", "MISSILES", "AIR STRIKES", "?"};
 
@@ -103,7 +106,7 @@ void arrows(eng::World& world, eng::GameObject* screen, StoreUIController& store
 }
 
 void buildMedi(eng::World& world, eng::GameObject* screen, StoreUIController& store, const StoreManager& prices) {
-    auto* preview = rect(world, "Preview", screen, Centre, {400, 40}, {340, 340});
+    auto* preview = rect(world, "Preview", screen, Centre, PreviewPos, PreviewSize);
     image(*preview, Card, "Panel");
     for (int i = 0; i < static_cast<int>(prices.mediPackItemCount.size()); ++i)
         offerCard(world, screen, obj(preview), store, "MediPackClicked", i, -380.0f + 185.0f * static_cast<float>(i),
@@ -120,7 +123,7 @@ void buildMedi(eng::World& world, eng::GameObject* screen, StoreUIController& st
 }
 
 void buildArmour(eng::World& world, eng::GameObject* screen, StoreUIController& store, const StoreManager& prices) {
-    auto* preview = rect(world, "Preview", screen, Centre, {400, 40}, {340, 340});
+    auto* preview = rect(world, "Preview", screen, Centre, PreviewPos, PreviewSize);
     image(*preview, Card, "Panel");
     const int shown = StoreUIController::ArmourArrowPacks;
     for (int i = 0; i < shown && i < static_cast<int>(prices.armourPackItemCount.size()); ++i) {

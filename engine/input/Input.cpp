@@ -73,6 +73,15 @@ uint8_t Input::flags(KeyCode k) const {
     return (i > 0 && i < KeyCodeCount) ? keys_[static_cast<size_t>(i)] : uint8_t{0};
 }
 
+bool Input::takeKeyDown(KeyCode k) {
+    const int i = static_cast<int>(k);
+    if (i <= 0 || i >= KeyCodeCount) return false;
+    uint8_t& f = keys_[static_cast<size_t>(i)];
+    if (!(f & WentDown) || (f & Taken)) return false;
+    f |= Taken;  // cleared with the edge flags next frame
+    return true;
+}
+
 void Input::feedKey(KeyCode k, bool down) {
     const int i = static_cast<int>(k);
     if (i <= 0 || i >= KeyCodeCount) return;

@@ -68,6 +68,9 @@ public:
     bool getKey(KeyCode k) const { return flags(k) & Held; }
     bool getKeyDown(KeyCode k) const { return flags(k) & WentDown; }
     bool getKeyUp(KeyCode k) const { return flags(k) & WentUp; }
+    // A press that leads somewhere (the back key): true once per press, for the first reader
+    // of the frame that takes it, so one press never makes two moves.
+    bool takeKeyDown(KeyCode k);
     bool anyKey() const { return heldCount_ > 0; }
     bool anyKeyDown() const { return anyDown_; }
 
@@ -121,7 +124,7 @@ public:
     void frameStart() override;
 
 private:
-    enum : uint8_t { Held = 1, WentDown = 2, WentUp = 4 };
+    enum : uint8_t { Held = 1, WentDown = 2, WentUp = 4, Taken = 8 };
     struct AxisState {
         AxisSettings settings;
         float value = 0.0f;  // smoothed key part

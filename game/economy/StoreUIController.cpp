@@ -82,8 +82,12 @@ void StoreUIController::onDisable() {
     EventManager::events(world()).UIUpdate.remove(uiListener_);
 }
 
+// In the menu the back key belongs to the screen switcher and its table; in the store's own
+// scene and over a paused fight it is the store's back action.
 void StoreUIController::update() {
-    if (eng::Input::of(world()).getKeyDown(eng::KeyCode::Escape)) BackClicked();
+    eng::Input& input = eng::Input::of(world());
+    if (!input.getKeyDown(eng::KeyCode::Escape) || hasMenuSwitcher(world())) return;
+    if (input.takeKeyDown(eng::KeyCode::Escape)) BackClicked();
 }
 
 eng::Routine StoreUIController::alphaMove() {

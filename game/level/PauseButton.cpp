@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
+#include "game/economy/StoreUIController.h"
 #include "game/fighting/screens/UIManager.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/PauseUI.h"
@@ -33,10 +34,13 @@ void PauseButton::Pause() {
 void PauseButton::start() { pauseKey_ = DesktopSettings::key(world(), FightAction::Pause); }
 
 void PauseButton::update() {
-    const auto& input = eng::Input::of(world());
+    auto& input = eng::Input::of(world());
     if (!input.getKeyDown(eng::KeyCode::Escape) && !input.getKeyDown(pauseKey_) &&
         !input.getKeyDown(kPadStart))
         return;
+    // The store shown over the fight answers these keys itself (its back closes it).
+    if (const auto* store = world().findObjectOfType<StoreUIController>(); store && store->checkForTimescale) return;
+    if (input.getKeyDown(eng::KeyCode::Escape) && !input.takeKeyDown(eng::KeyCode::Escape)) return;
     if (auto* pause = world().findObjectOfType<PauseUI>()) {
         pause->Resume();
         return;

@@ -77,8 +77,8 @@ void UIScreensHandler::setScreen(int32_t id) {
 void UIScreensHandler::BackPressed(int32_t id) { setScreen(backButtonTarget(screenId, id)); }
 
 void UIScreensHandler::update() {
-    const eng::Input& input = eng::Input::of(world());
-    if (!input.getKeyDown(BackKey) && !input.getKeyDown(PadBackKey)) return;
+    eng::Input& input = eng::Input::of(world());
+    if (!input.takeKeyDown(BackKey) && !input.takeKeyDown(PadBackKey)) return;
     MenuServices::click(world());
     const int32_t target = backTarget(screenId);
     if (target != Stays) setScreen(target);

@@ -1,6 +1,6 @@
 // The menus driven by --ui-script from outside: a failing line ends the program with 3 and is
 // named, a passing script ends it with 0, and in a window the level map is drawn as a player
-// sees it (under Xvfb, skipped without it).
+// sees it, with a frame round the button the arrow keys reach (under Xvfb, skipped without it).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -72,8 +72,9 @@ TEST_F(UiScriptRun, ChosenStageNextAndStartEndInItsFightThroughFightersAndLoadin
 
 TEST_F(UiScriptRun, LevelMapInTheWindowShowsTheStagesLockedAndOpen) {
     if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xvfb-run";
-    const fs::path shot = dir_ / "levels.png";
-    const int code = launch("wait 6\npress Play\nwait 5\npress Level 1-1\nscreenshot " + shot.string() + "\n",
+    const fs::path shot = dir_ / "levels.png", focus = dir_ / "focus.png";
+    const int code = launch("wait 6\npress Play\nwait 5\npress Level 1-1\nscreenshot " + shot.string() + "\nkey Down\nscreenshot " +
+                                focus.string() + "\n",
                             // The display libraries keep memory until the program's end: no leak check in the window.
                             "ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 xvfb-run -a -s '-screen 0 1280x720x24' ", "");
     if (code != 0 && has("cannot open")) GTEST_SKIP() << "no window: " << out_;
@@ -87,6 +88,12 @@ TEST_F(UiScriptRun, LevelMapInTheWindowShowsTheStagesLockedAndOpen) {
         EXPECT_NE(drawn.find(expected), std::string::npos) << expected << " is not drawn";
     EXPECT_NE(drawn.find("StageTileChosen"), std::string::npos) << "the chosen stage";
     EXPECT_NE(drawn.find("StageTileShut"), std::string::npos) << "locked stages";
+    EXPECT_EQ(drawn.find("FocusFrame"), std::string::npos) << "no keyboard focus before a key";
+
+    std::ifstream focused(focus.string() + ".json");
+    std::stringstream after;
+    after << focused.rdbuf();
+    EXPECT_NE(after.str().find("FocusFrame"), std::string::npos) << "an arrow key shows a frame round the focused button";
 }
 
 }  // namespace

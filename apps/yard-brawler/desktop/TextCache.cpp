@@ -124,8 +124,35 @@ int TextCache::fittingSize(const std::string& text, int pixelSize, Style style, 
     return kSmallestSize;
 }
 
+int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, int width, bool wholeLine) {
+    Key key{text, pixelSize, style, width, wholeLine ? 1 : 0};
+    if (auto it = lineFits_.find(key); it != lineFits_.end()) {
+        it->second.lastUsed = frame_;
+        return it->second.size;
+    }
+    auto widest = [&](TTF_Font* f) {
+        int most = 0;
+        for (size_t from = 0; from <= text.size();) {
+            const size_t end = wholeLine ? text.size() : std::min(text.find(' ', from), text.size());
+            int w = 0, h = 0;
+            if (end > from && TTF_SizeUTF8(f, text.substr(from, end - from).c_str(), &w, &h) == 0) most = std::max(most, w);
+            from = end + 1;
+        }
+        return most;
+    };
+    int size = std::clamp(pixelSize, 1, kLargestSize);
+    for (; size > kSmallestSize; size = size * 9 / 10) {
+        TTF_Font* f = font(size, style);
+        if (!f || widest(f) <= width) break;
+    }
+    size = std::max(size, kSmallestSize);
+    lineFits_[key] = {size, frame_};
+    return size;
+}
+
 void TextCache::endFrame() {
     ++frame_;
+    std::erase_if(lineFits_, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepFrames; });
     for (auto it = textures_.begin(); it != textures_.end();) {
         if (frame_ - it->second.lastUsed <= kKeepFrames) {
             ++it;

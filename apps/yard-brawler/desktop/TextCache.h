@@ -36,6 +36,10 @@ public:
     const Texture* get(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align);
     // The largest size up to `pixelSize` at which the text fits `width` x `height` pixels.
     int fittingSize(const std::string& text, int pixelSize, Style style, int width, int height);
+    // The largest size up to `pixelSize` at which the text is at most `width` pixels wide: the
+    // whole line with `wholeLine`, else its longest word (so a caption never runs past its
+    // button and no word is broken).
+    int narrowSize(const std::string& text, int pixelSize, Style style, int width, bool wholeLine);
     // Drops textures not used for a while; call once per frame.
     void endFrame();
 
@@ -48,6 +52,11 @@ private:
     bool styleFromFile_[StyleCount] = {};
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (size, style)
     std::map<Key, Texture> textures_;
+    struct Fit {
+        int size = 0;
+        int lastUsed = 0;
+    };
+    std::map<Key, Fit> lineFits_;  // the key's align is the whole-line flag
     int frame_ = 0;
     bool started_ = false;
 };

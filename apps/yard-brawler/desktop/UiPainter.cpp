@@ -21,6 +21,14 @@ namespace {
 constexpr float kPanelCorner = 16.0f;  // canvas units of a panel's rounded corner on screen
 constexpr int kRadialSteps = 96;       // segments of a full radial fill
 constexpr float kDisabledGrey = 0.6f;  // how far a disabled button's colour turns grey
+constexpr float kHoverLift = 0.22f;    // how far a button under the mouse turns towards white
+constexpr float kPressInset = 3.0f;    // canvas units a pressed button shrinks on each side
+constexpr float kFocusGap = 5.0f;      // canvas units between a focused button and its frame
+constexpr float kFocusWidth = 4.0f;    // canvas units of the frame's line
+constexpr float kFocusPulseHz = 1.5f;
+const eng::Vec4 kFocusColor{1.0f, 0.9f, 0.3f, 1.0f};
+constexpr float kLineMargin = 8.0f;    // canvas units a one-line text keeps from each side
+constexpr float kLineHeight = 1.17f;   // a line's height per pixel of font size
 
 TextCache::Style styleOf(eng::FontStyle s) {
     switch (s) {
@@ -36,6 +44,10 @@ std::string pathOf(const eng::GameObject& go) {
     const eng::Transform* parent = go.transform().parent();
     return parent ? pathOf(parent->gameObject()) + "/" + go.name() : go.name();
 }
+
+// A rectangle too low for two lines holds a caption or a label, which is drawn smaller rather
+// than wrapped or run past its edges; a taller one may wrap between words.
+bool isOneLine(float height, int pixelSize) { return height < 2.0f * kLineHeight * static_cast<float>(pixelSize); }
 
 }  // namespace
 
@@ -53,9 +65,11 @@ bool UiPainter::init(std::string& error, std::string& warning) {
 void UiPainter::draw(eng::World& world, int width, int height, FrameReport* report) {
     report_ = report;
     height_ = height;
-    tints_.clear();
+    looks_.clear();
     for (eng::Selectable* s : world.findObjectsOfType<eng::Selectable>())
-        if (const eng::Graphic* g = s->graphic()) tints_[g] = s->currentTint();
+        if (const eng::Graphic* g = s->graphic()) looks_[g] = s;
+    const float phase = static_cast<float>(world.time().unscaledTime()) * kFocusPulseHz * 2.0f * eng::math::Pi;
+    pulse_ = 0.85f + 0.15f * std::sin(phase);
 
     canvases_.clear();
     for (eng::Canvas* c : world.findObjectsOfType<eng::Canvas>())
@@ -87,9 +101,18 @@ void UiPainter::drawTree(const eng::GameObject& go, const eng::CanvasViewport& v
             const eng::Vec2 lo = view.canvasToScreen(cr.min());
             const PixelRect r{lo.x, lo.y, cr.width * view.scale.x, cr.height * view.scale.y};
             const float uiScale = view.scale.y;
-            if (const auto* image = dynamic_cast<const eng::Image*>(g)) drawImage(*image, r, tinted(*g), uiScale);
-            else if (const auto* text = dynamic_cast<const eng::Text*>(g))
+            const eng::Selectable* look = lookOf(*g);
+            if (const auto* image = dynamic_cast<const eng::Image*>(g)) {
+                PixelRect shown = r;
+                if (look && look->state() == eng::SelectionState::Pressed) {
+                    const float in = std::min({kPressInset * uiScale, r.w * 0.25f, r.h * 0.25f});
+                    shown = {r.x + in, r.y + in, r.w - 2.0f * in, r.h - 2.0f * in};
+                }
+                drawImage(*image, shown, tinted(*g), uiScale);
+            } else if (const auto* text = dynamic_cast<const eng::Text*>(g)) {
                 drawText(*text, r, tinted(*g), uiScale * rt->canvasScale().y);
+            }
+            if (look && look->hasFocus() && look->isInteractable()) drawFocusFrame(go, r, uiScale);
         }
     }
     // A scrolling list shows its entries only inside its visible area.
@@ -126,19 +149,40 @@ void UiPainter::clipTo(const PixelRect* r) {
     batch_.setClip(c.x, c.y, c.w, c.h);
 }
 
+const eng::Selectable* UiPainter::lookOf(const eng::Graphic& g) const {
+    auto it = looks_.find(&g);
+    return it == looks_.end() ? nullptr : it->second;
+}
+
 // The graphic's colour with its canvas groups' fade and its button's look.
 eng::Vec4 UiPainter::tinted(const eng::Graphic& g) const {
     eng::Vec4 c = g.color;
     c.a = g.effectiveAlpha();
-    auto it = tints_.find(&g);
-    if (it == tints_.end()) return c;
-    const eng::Vec4& tint = it->second;
-    c *= tint;
-    if (tint.a < 1.0f) {  // the disabled look: faded and greyed
+    const eng::Selectable* look = lookOf(g);
+    if (!look) return c;
+    const eng::SelectionState state = look->state();
+    c *= look->currentTint();
+    if (state == eng::SelectionState::Disabled) {  // faded and greyed
         const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
         c = eng::Vec4(glm::mix(eng::Vec3(c), eng::Vec3(grey), kDisabledGrey), c.a);
+    } else if (state == eng::SelectionState::Highlighted) {
+        c = eng::Vec4(glm::mix(eng::Vec3(c), eng::Vec3(1.0f), kHoverLift), c.a);
     }
     return c;
+}
+
+// Four bars round the button, outside it, so the player sees where the keys are.
+void UiPainter::drawFocusFrame(const eng::GameObject& go, PixelRect r, float uiScale) {
+    const float gap = kFocusGap * uiScale, line = std::max(2.0f, kFocusWidth * uiScale);
+    const PixelRect o{r.x - gap - line, r.y - gap - line, r.w + 2.0f * (gap + line), r.h + 2.0f * (gap + line)};
+    const eng::Vec4 color{kFocusColor.r, kFocusColor.g, kFocusColor.b, kFocusColor.a * pulse_};
+    batch_.setTexture(0);
+    batch_.quad(o.x, o.y, o.w, line, 0.0f, 1.0f, 1.0f, 0.0f, color);
+    batch_.quad(o.x, o.y + o.h - line, o.w, line, 0.0f, 1.0f, 1.0f, 0.0f, color);
+    batch_.quad(o.x, o.y + line, line, o.h - 2.0f * line, 0.0f, 1.0f, 1.0f, 0.0f, color);
+    batch_.quad(o.x + o.w - line, o.y + line, line, o.h - 2.0f * line, 0.0f, 1.0f, 1.0f, 0.0f, color);
+    if (report_)
+        report_->images.push_back({go.name(), pathOf(go), "FocusFrame", {o.x, static_cast<float>(height_) - o.y - o.h, o.w, o.h}, color, 1.0f});
 }
 
 void UiPainter::drawImage(const eng::Image& image, PixelRect r, const eng::Vec4& color, float uiScale) {
@@ -228,6 +272,15 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * uiScale)));
     const TextCache::Style style = styleOf(text.fontStyle);
     if (text.bestFit) size = text_.fittingSize(shown, size, style, wrap, static_cast<int>(r.h));
+    else if (shown.find('
+') == std::string::npos) {
+        // A rectangle for several lines may wrap between words; a text without spaces (Chinese,
+        // Japanese) wraps anywhere, so only its one-line rectangles need it smaller.
+        const bool oneLine = isOneLine(r.h, size);
+        const float room = std::max(1.0f, r.w - 2.0f * kLineMargin * uiScale);
+        if (oneLine || shown.find(' ') != std::string::npos)
+            size = text_.narrowSize(shown, size, style, static_cast<int>(room), oneLine);
+    }
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     const auto align = static_cast<TextCache::Align>(column);

@@ -1,8 +1,10 @@
 #pragma once
 // Draws every active root canvas of the World over the 3D view, from its widgets: images
 // (sprite pictures drawn by code, colour, simple, nine-slice and filled), texts through
-// SDL2_ttf, canvas group fades, and the tints of pressed and disabled buttons. Canvases draw
-// in sorting order; inside one, elements in hierarchy order, later on top.
+// SDL2_ttf, canvas group fades, and the looks of buttons: brighter under the mouse, darker and
+// pushed in while pressed, greyed when disabled, and a pulsing frame round the one the
+// keyboard or pad has in focus. Canvases draw in sorting order; inside one, elements in
+// hierarchy order, later on top.
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +21,7 @@ class World;
 class GameObject;
 class Graphic;
 class Image;
+class Selectable;
 class Text;
 }  // namespace eng
 
@@ -58,11 +61,14 @@ private:
     // Clips to `r` within the scrolling list's mask in force, or to the mask alone.
     void clipTo(const PixelRect* r);
     PixelRect within(const PixelRect& r) const;  // r cut to the mask in force
+    const eng::Selectable* lookOf(const eng::Graphic& g) const;
+    void drawFocusFrame(const eng::GameObject& go, PixelRect r, float uiScale);
 
     Batch2D batch_;
     TextCache text_;
     std::unordered_map<std::string, SpriteTexture> sprites_;
-    std::unordered_map<const eng::Graphic*, eng::Vec4> tints_;  // this frame's button looks
+    std::unordered_map<const eng::Graphic*, const eng::Selectable*> looks_;  // graphics that show a button's state
+    float pulse_ = 1.0f;  // the focus frame's brightness this frame
     std::vector<eng::Canvas*> canvases_;
     FrameReport* report_ = nullptr;
     int height_ = 0;

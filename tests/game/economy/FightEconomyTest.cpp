@@ -17,6 +17,9 @@
 #include "game/fighting/health/HealthSystem.h"
 #include "game/fighting/player/PlayerCombat.h"
 #include "game/level/GameSceneController.h"
+#include "UiScript.h"
+#include "game/economy/StoreUIController.h"
+#include "game/fighting/screens/UIManager.h"
 #include "support/TestWorld.h"
 
 using namespace yb;
@@ -168,6 +171,27 @@ TEST_F(FightEconomy, WornArmourTakesTheLargerHalfOfEachHitUntilItIsWornThrough) 
     EXPECT_EQ(wallet().GetSelectedArmour(), -1);
     EXPECT_EQ(wallet().GetArmourPoints(0), 120);  // whole again if bought anew
     EXPECT_TRUE(timelineHas("armour takes 1, worn through"));
+}
+
+// One back key, one move: over the store opened from the fight it closes the store and resumes
+// the fight without pausing it; with the store gone it pauses as usual.
+TEST_F(FightEconomy, TheBackKeyOverTheFightsStoreClosesOnlyTheStore) {
+    fight();
+    auto run = [&](const char* text) {
+        app::UiScript script = app::UiScript::fromText(text);
+        for (int i = 0; i < 600 && script.step(world()) == app::UiScript::Status::Running; ++i) frames(1);
+        EXPECT_EQ(script.status(), app::UiScript::Status::Passed) << text;
+    };
+    run("press SHOP\n");
+    const StoreUIController* store = world().findObjectOfType<StoreUIController>();
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(world().time().timeScale(), 0.0f);
+    run("key Escape\nwait 0.5\n");
+    EXPECT_EQ(world().findObjectOfType<StoreUIController>(), nullptr) << "the store is closed";
+    EXPECT_EQ(world().time().timeScale(), 1.0f);
+    EXPECT_FALSE(UIManager::find(world())->isShown("Pause Screen")) << "the same press paused the fight too";
+    run("key Escape\n");
+    EXPECT_TRUE(UIManager::find(world())->isShown("Pause Screen"));
 }
 
 }  // namespace

@@ -143,8 +143,9 @@ TEST_F(StoreScreen, ArmourEquipButtonBuysWearsSwitchesAndIgnoresTheWornPack) {
     EXPECT_EQ(popups(), 1);
 }
 
+// In the store's own scene (no menu switcher) the back key is the store's.
 TEST_F(StoreScreen, BackOnTheInfoPageReturnsWhereItWasAndOnArmourClosesTheStoreToMenuScreenZero) {
-    StoreUIController& store = open(true);
+    StoreUIController& store = open();
     store.MainScreenitemClicked(StoreUIController::MissileScreen);
     store.MainScreenitemClicked(StoreUIController::InfoScreen);
     EXPECT_TRUE(shown(StoreUIController::InfoScreen));
@@ -153,8 +154,8 @@ TEST_F(StoreScreen, BackOnTheInfoPageReturnsWhereItWasAndOnArmourClosesTheStoreT
     EXPECT_FALSE(shown(StoreUIController::InfoScreen));
     EXPECT_TRUE(shown(StoreUIController::MissileScreen));
     EXPECT_EQ(store.storeScreenId, StoreUIController::MissileScreen);
-    EXPECT_TRUE(switcher_->asked.empty());
 
+    switcher_ = make("Menu")->addComponent<FakeSwitcher>();
     store.MainScreenitemClicked(StoreUIController::ArmourScreen);
     store.BackClicked();
     EXPECT_EQ(switcher_->asked, std::vector<int>{0});

@@ -125,4 +125,12 @@ TEST_F(MenuTest, ArrowKeysMoveAVisibleFocusAndReturnPressesIt) {
     EXPECT_NE(nav->focused()->gameObject().name(), "Play");
 }
 
+// In the menu the back key follows the switcher's table alone: from the store's info page it
+// leads to the stage map (6 -> 2), not to the page before nor to the main menu.
+TEST_F(MenuTest, TheBackKeyOnTheStoreInTheMenuMakesOneMoveByTheTable) {
+    openMenu();
+    run("wait 1\npress StoreInApp\nexpect-screen 6\npress MISSILES\npress ?\nkey Escape\nwait 0.5\nexpect-screen 2\n");
+    EXPECT_EQ(world().find("MainMenu/Screens/Store"), nullptr) << "the store is hidden";
+}
+
 }  // namespace
