@@ -48,7 +48,7 @@ TEST_F(RetentionScreens, ClaimingAnAchievementPaysItsRewardAndMarksItClaimed) {
     EXPECT_EQ(prefs().getInt("AchievementModel1isClaimed"), 1);
     // The only completed entry is claimed: no claim button is left to press.
     app::UiScript s = app::UiScript::fromText("press Claim\n");
-    for (int frame = 0; frame < 60 && s.step(world()) == app::UiScript::Status::Running; ++frame) frames(1);
+    for (int frame = 0; frame < 60 * 5 && s.step(world()) == app::UiScript::Status::Running; ++frame) frames(1);  // a press waits up to 3 s
     EXPECT_EQ(s.status(), app::UiScript::Status::Failed);
     EXPECT_EQ(prefs().getInt("TotalCash"), 100);
 }
