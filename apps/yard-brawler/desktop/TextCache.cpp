@@ -141,8 +141,9 @@ int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, i
         return most;
     };
     int size = std::clamp(pixelSize, 1, kLargestSize);
+    const bool cjk = needsCjkFont(text);
     for (; size > kSmallestSize; size = size * 9 / 10) {
-        TTF_Font* f = font(size, style);
+        TTF_Font* f = font(size, style, cjk);
         if (!f || widest(f) <= width) break;
     }
     size = std::max(size, kSmallestSize);

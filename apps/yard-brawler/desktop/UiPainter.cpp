@@ -272,8 +272,7 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     int size = std::max(1, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * uiScale)));
     const TextCache::Style style = styleOf(text.fontStyle);
     if (text.bestFit) size = text_.fittingSize(shown, size, style, wrap, static_cast<int>(r.h));
-    else if (shown.find('
-') == std::string::npos) {
+    else if (shown.find('\n') == std::string::npos) {
         // A rectangle for several lines may wrap between words; a text without spaces (Chinese,
         // Japanese) wraps anywhere, so only its one-line rectangles need it smaller.
         const bool oneLine = isOneLine(r.h, size);
