@@ -15,7 +15,8 @@
 #include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/health/HealthSystem.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
+#include "game/fighting/scene/FightScene.h"
 
 namespace yb {
 
@@ -57,8 +58,7 @@ StoreManager* FightConsumables::wallet() const {
 }
 
 eng::GameObject* FightConsumables::player() const {
-    GameController* hub = GameController::existing(world());
-    GameSceneController* scene = hub ? hub->gameSceneController.get() : nullptr;
+    const FightLevel* scene = FightScene::registered(world());
     return scene ? scene->playerObj.get() : nullptr;
 }
 
@@ -68,8 +68,7 @@ HealthSystem* FightConsumables::playerHealth() const {
 }
 
 bool FightConsumables::fightRunning() const {
-    GameController* hub = GameController::existing(world());
-    GameSceneController* scene = hub ? hub->gameSceneController.get() : nullptr;
+    const FightLevel* scene = FightScene::registered(world());
     if (!scene || !scene->isGameStarted || scene->isGameOver) return false;
     if (world().time().timeScale() <= 0.0f) return false;  // paused
     HealthSystem* health = playerHealth();

@@ -13,6 +13,7 @@
 #include "game/fighting/waves/EnemyWaveSystemManager.h"
 #include "game/fighting/health/HealthSystem.h"
 #include "game/fighting/player/PlayerSpawnPoint.h"
+#include "game/fighting/scene/FightScene.h"
 #include "game/fighting/screens/UIManager.h"
 #include "game/level/LevelServices.h"
 #include "game/level/BaseUI.h"
@@ -56,6 +57,7 @@ void GameSceneController::awake() {
     audioSource = getComponent<eng::AudioSource>();
     auto& hub = GameController::Instance(world());
     hub.gameSceneController = this;
+    FightScene::registerLevel(world(), this);
     selectedMission = hub.SelectedMission;
     selectedlevel = hub.SelectedLevel;
     if (hub.SelectedMission == 1) {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "game/fighting/scene/FightLevel.h"
 
 namespace eng {
 class AudioSource;
@@ -18,7 +18,7 @@ namespace yb {
 
 class UIManager;
 
-class GameSceneController : public eng::Component {
+class GameSceneController : public FightLevel {
 public:
     static constexpr float LevelSeconds = 300.0f;
     static constexpr float FullPlayerHealth = 100.0f;
@@ -32,19 +32,13 @@ public:
     float elapsedTime = 0.0f;
     float remainingTime = 0.0f;  // totalTime - elapsedTime
     float totalTime = LevelSeconds;
-    bool isGameOver = false;
-    bool isGameStarted = false;
-    bool isGameCompleted = false;
     float PlayerHealth = FullPlayerHealth;
     // Why the level is over: 1 defeated, 2 time ran out; 3 to 5 wait and show an ad.
     int32_t gameOverMode = ModeDefeated;
     int32_t selectedMission = 1;
     int32_t selectedlevel = 1;
     std::string sceneval;  // the arena scene loaded on top of "Game", if any
-    int32_t destructionPoints = 0;
-    int32_t collectablePoints = 0;
     eng::Ref<UIManager> uiManager;
-    eng::Ref<eng::GameObject> playerObj;
     eng::Ref<eng::AudioSource> audioSource;  // the scene's own sound source
 
     // Called by the count-down: starts the level clock.
@@ -55,12 +49,12 @@ public:
     void FinalGameOver();
     // The player was knocked out: the level is over for that reason, unless it was already won
     // (false then, and the knock-out ends nothing).
-    bool PlayerDefeated();
+    bool PlayerDefeated() override;
     // Resumes after game over with the clock where it stopped: a time-out gives t + 100
     // seconds, a knock-out the time that was left plus t, never less than a playable minimum.
-    void retryGame(float t);
+    void retryGame(float t) override;
     // The level is won: the clock stops for good and no game over can follow.
-    void GameComplete();
+    void GameComplete() override;
     bool canShowRetryOption() const { return true; }
     // The player's current hit points, 0 without a player or health component.
     int32_t GetPlayerHealth() const;

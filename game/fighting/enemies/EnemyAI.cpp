@@ -3,12 +3,12 @@
 #include "engine/core/World.h"
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
-#include "game/core/GameController.h"
 #include "game/fighting/units/AnimParams.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/audio/GlobalAudioPlayer.h"
 #include "game/fighting/units/UnitAnimator.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
+#include "game/fighting/scene/FightScene.h"
 
 namespace yb {
 
@@ -43,8 +43,7 @@ void EnemyAI::start() {
 }
 
 bool EnemyAI::fightRunning() const {
-    GameController* hub = GameController::existing(world());
-    GameSceneController* scene = hub ? hub->gameSceneController.get() : nullptr;
+    const FightLevel* scene = FightScene::registered(world());
     return scene && scene->isGameStarted && !scene->isGameOver;
 }
 

@@ -4,7 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "game/fighting/scene/FightScene.h"
 #include "game/fighting/screens/UIManager.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
 
 namespace yb {
 
@@ -27,7 +27,7 @@ eng::Routine KillBox::RestartScene() {
         co_await eng::wait(RestartFadeSeconds);
     }
     std::string scene = world().scenes().activeScene().name;
-    if (GameSceneController* gsc = FightScene::controller(world()))
+    if (FightLevel* gsc = FightScene::controller(world()))
         for (const eng::Scene& s : world().scenes().loadedScenes())
             if (s.id == gsc->gameObject().sceneId()) scene = s.name;
     world().scenes().loadScene(scene);

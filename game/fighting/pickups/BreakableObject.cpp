@@ -5,7 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "game/fighting/scene/FightScene.h"
 #include "game/fighting/audio/GlobalAudioPlayer.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
 
 namespace yb {
 
@@ -26,7 +26,7 @@ void BreakableObject::Hit(const DamageObject& d) {
         if (eng::GameObject* item = world().resources().instantiate(spawnItem, here))
             if (auto* body = item->getComponent<eng::Rigidbody>()) body->setVelocity({0.0f, DropUpSpeed, 0.0f});
     }
-    if (GameSceneController* gsc = FightScene::controller(world()))
+    if (FightLevel* gsc = FightScene::controller(world()))
         gsc->destructionPoints += world().random().range(MinBonusPoints, MaxBonusPoints + 1);
     if (destroyOnHit) world().destroy(&gameObject());
 }

@@ -6,7 +6,7 @@
 #include "game/fighting/scene/FightScene.h"
 #include "game/fighting/audio/GlobalAudioPlayer.h"
 #include "game/fighting/health/HealthSystem.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
 
 namespace yb {
 
@@ -34,7 +34,7 @@ void HealthPickup::AddHealthToPlayer(eng::GameObject& player) {
     const eng::Vec3 here = transform().position();
     if (pickupEffect.valid()) world().resources().instantiate(pickupEffect, here);
     GlobalAudioPlayer::PlaySFXAtPosition(world(), pickupSFX, here);
-    if (GameSceneController* gsc = FightScene::controller(world()))
+    if (FightLevel* gsc = FightScene::controller(world()))
         gsc->collectablePoints += world().random().range(MinBonusPoints, MaxBonusPoints + 1);
     world().destroy(&gameObject());
 }

@@ -31,7 +31,7 @@
 #include "game/fighting/screens/UIManager.h"
 #include "game/fighting/units/UnitAnimator.h"
 #include "game/fighting/player/UnitState.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
 
 namespace yb {
 
@@ -508,7 +508,7 @@ void PlayerCombat::DeathForContinue() {
         return;
     }
     // A won level has no game over: the winner stays on his feet.
-    GameSceneController* gsc = FightScene::controller(world());
+    FightLevel* gsc = FightScene::controller(world());
     if (gsc && !gsc->PlayerDefeated()) return;
     isDead = true;
     SetVelocity(eng::Vec3(0.0f));
@@ -550,7 +550,7 @@ void PlayerCombat::ContinueGame() {
     startRoutine(LandingRoutine());
     isGameOverUIShown = false;
     // The level goes on with its clock where the knock-out stopped it.
-    if (GameSceneController* gsc = FightScene::controller(world())) gsc->retryGame(0.0f);
+    if (FightLevel* gsc = FightScene::controller(world())) gsc->retryGame(0.0f);
     Timeline::of(world()).add("player continues");
 }
 

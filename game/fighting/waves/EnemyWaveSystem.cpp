@@ -12,7 +12,7 @@
 #include "game/fighting/scene/FightScene.h"
 #include "game/fighting/screens/HandPointer.h"
 #include "game/fighting/screens/UIManager.h"
-#include "game/level/GameSceneController.h"
+#include "game/fighting/scene/FightLevel.h"
 
 namespace yb {
 
@@ -121,7 +121,7 @@ void EnemyWaveSystem::SetEnemyTactics() { EnemyManager::of(world()).SetEnemyTact
 
 eng::Routine EnemyWaveSystem::LevelComplete() {
     // The last blow wins the level: its clock stops now, not when the results open.
-    if (GameSceneController* gsc = FightScene::controller(world())) gsc->GameComplete();
+    if (FightLevel* gsc = FightScene::controller(world())) gsc->GameComplete();
     if (activateSlowMotionOnLastHit) {
         CamSlowMotionDelay::StartOnMainCamera(world(), effectDuration);
         co_await eng::wait(effectDuration);
