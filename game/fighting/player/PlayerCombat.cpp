@@ -31,6 +31,8 @@
 #include "game/fighting/screens/UIManager.h"
 #include "game/fighting/units/UnitAnimator.h"
 #include "game/fighting/player/UnitState.h"
+#include "game/fighting/pickups/Projectile.h"
+#include "game/fighting/pickups/ProjectileSpawnPos.h"
 #include "game/fighting/scene/FightLevel.h"
 
 namespace yb {
@@ -46,6 +48,7 @@ void PlayerCombat::registerCalls() {
     bind("Death", &PlayerCombat::DeathForContinue);
     bind("Ready", &PlayerCombat::Ready);
     bind("CheckForHit", &PlayerCombat::CheckForHit);
+    bind("FireProjectile", [this](const eng::CallArg& a) { FireProjectile(a.s); });
     bind("CheckHealth", &PlayerCombat::CheckHealth);
     bind("ShowGameOverUI", &PlayerCombat::ShowGameOverUI);
     bind("HideGameOverUI", &PlayerCombat::HideGameOverUI);
@@ -517,6 +520,21 @@ void PlayerCombat::DeathForContinue() {
     invoke("ShowGameOverUI", GameOverDelay);
     Timeline::of(world()).add("player defeated");
     Timeline::of(world()).count("player_deaths");
+}
+
+void PlayerCombat::FireProjectile(std::string_view name) {
+    const UnitAnimator* model = animator.get();
+    eng::Vec3 at = (model ? model->transform().position() : transform().position()) +
+                   eng::Vec3(0.0f, UnitAnimator::HitEffectHeight, 0.0f);
+    if (eng::GameObject* bone = weaponBone.get()) {
+        at = bone->transform().position();
+        if (auto* spawn = bone->getComponentInChildren<ProjectileSpawnPos>()) at = spawn->transform().position();
+    }
+    eng::GameObject* shot = world().resources().instantiate(name, at);
+    auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr;
+    if (!projectile) return;
+    projectile->direction = getCurrentDirection();
+    if (currentWeapon) projectile->SetDamage(currentWeapon->damageObject);
 }
 
 void PlayerCombat::ShowGameOverUI() {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/anim/Animator.h"
@@ -118,6 +119,9 @@ public:
 
     // Animation callbacks: the blow lands / the attack or reaction is over.
     void CheckForHit();
+    // A shooting clip's event: the shot named leaves the carried weapon's muzzle (else the
+    // model at hit height) along the player's facing, with the weapon's damage.
+    void FireProjectile(std::string_view name);
     void Ready();
 
     void Hit(const DamageObject& d) override;

@@ -8,12 +8,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/RenderShape.h"
 #include "game/fighting/effects/CamShake.h"
-#include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/audio/GlobalAudioPlayer.h"
 #include "game/fighting/effects/MathUtilities.h"
-#include "game/fighting/player/PlayerCombat.h"
-#include "game/fighting/pickups/Projectile.h"
-#include "game/fighting/pickups/ProjectileSpawnPos.h"
 
 namespace yb {
 
@@ -72,26 +68,25 @@ bool UnitAnimator::IsInState(const eng::AnimatorParam& state) const {
 
 // --- Clip events ------------------------------------------------------------------------------------------
 
-void UnitAnimator::Ready() {
-    eng::GameObject* parent = parentObject();
-    if (!parent) return;
-    if (isplayer) {
-        if (auto* combat = parent->getComponent<PlayerCombat>()) combat->Ready();
-        return;
-    }
-    if (auto* ai = parent->getComponent<EnemyAI>()) ai->Ready();
+// The unit's fighting component (PlayerCombat or EnemyAI) answers clip events by name, so the
+// model's driver needs to know neither. False when nothing on the unit answers that name.
+bool UnitAnimator::relayToUnit(std::string_view event, const eng::CallArg& arg) {
+    eng::GameObject* unit = parentObject();
+    if (!unit) return false;
+    const eng::NameId id = world().lookupName(event);
+    bool answers = false;
+    for (const auto& c : unit->components()) answers = answers || c->hasCall(id);
+    if (answers) unit->sendMessage(id, arg);
+    return answers;
 }
+
+void UnitAnimator::Ready() { relayToUnit("Ready"); }
 
 void UnitAnimator::Check4Hit() {
     eng::GameObject* parent = parentObject();
-    if (!parent) return;
-    if (isplayer) {
-        if (auto* combat = parent->getComponent<PlayerCombat>()) combat->CheckForHit();
-        else world().log().warning("no player combat component found on gameObject '" + parent->name() + "'.");
-        return;
-    }
-    if (auto* ai = parent->getComponent<EnemyAI>()) ai->CheckForHit();
-    else world().log().warning("no enemy AI component found on gameObject '" + parent->name() + "'.");
+    if (!parent || relayToUnit("CheckForHit")) return;
+    world().log().warning(std::string(isplayer ? "no player combat component" : "no enemy AI component") +
+                          " found on gameObject '" + parent->name() + "'.");
 }
 
 // --- Effects -------------------------------------------------------------------------------------------------
@@ -153,21 +148,11 @@ eng::Routine UnitAnimator::FlickerRoutine(float delay) {
 
 // --- Projectiles -----------------------------------------------------------------------------------------
 
+// A fighter with a carried weapon fires from it himself ("FireProjectile"); any other shot
+// leaves the model at hit height and keeps its own direction and damage.
 void UnitAnimator::SpawnProjectile(std::string_view name) {
-    eng::GameObject* parent = parentObject();
-    auto* combat = parent ? parent->getComponent<PlayerCombat>() : nullptr;
-    eng::Vec3 at = transform().position() + eng::Vec3(0.0f, HitEffectHeight, 0.0f);
-    if (combat) {
-        if (eng::GameObject* bone = combat->weaponBone.get()) {
-            at = bone->transform().position();
-            if (auto* spawn = bone->getComponentInChildren<ProjectileSpawnPos>()) at = spawn->transform().position();
-        }
-    }
-    eng::GameObject* shot = world().resources().instantiate(name, at);
-    auto* projectile = shot ? shot->getComponent<Projectile>() : nullptr;
-    if (!projectile || !combat) return;
-    projectile->direction = combat->getCurrentDirection();
-    if (combat->currentWeapon) projectile->SetDamage(combat->currentWeapon->damageObject);
+    if (relayToUnit("FireProjectile", eng::CallArg(std::string(name)))) return;
+    world().resources().instantiate(name, transform().position() + eng::Vec3(0.0f, HitEffectHeight, 0.0f));
 }
 
 }  // namespace yb

@@ -45,7 +45,7 @@ public:
     // Whether the model plays the state of that name now (false without a controller).
     bool IsInState(const eng::AnimatorParam& state) const;
 
-    // Clip events, relayed to the parent's PlayerCombat or EnemyAI.
+    // Clip events, relayed by name to the fighting component on the parent.
     void Ready();
     void Check4Hit();
 
@@ -68,6 +68,7 @@ protected:
     void registerCalls() override;
 
 private:
+    bool relayToUnit(std::string_view event, const eng::CallArg& arg = {});
     eng::Routine PushRoutine(float force);
     eng::Routine FlickerRoutine(float delay);
     void spawnEffect(const eng::Template& effect, float height);
