@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/ads/AdsParser.h"
+#include "game/data/AdsParser.h"
 #include "game/core/Singleton.h"
 #include "game/data/Mission.h"
 #include "game/data/ZRMap.h"

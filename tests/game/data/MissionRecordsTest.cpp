@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "engine/services/Log.h"
-#include "game/ads/AdsParser.h"
+#include "game/data/AdsParser.h"
 #include "game/data/Mission.h"
 #include "game/data/ZRMap.h"
 

@@ -1,4 +1,4 @@
-#include "game/ads/AdsParser.h"
+#include "game/data/AdsParser.h"
 
 #include "engine/services/Log.h"
 #include "game/data/ZRMap.h"
