@@ -32,9 +32,14 @@ constexpr int TabCount = 6;
 const eng::Vec2 PreviewPos{400, 28};
 const eng::Vec2 PreviewSize{340, 316};
 constexpr int StoreCanvasOrder = 30;  // above the fight's own screens
+constexpr float BottomButtonY = 76.0f;  // above the menu's banner strip at the window's foot
 const char* const TabNames[TabCount] = {"COUNTER", "MEDI PACKS", "ARMOUR", "MISSILES", "AIR STRIKES", "?"};
 
 eng::GameObject* obj(eng::RectTransform* r) { return &r->gameObject(); }
+
+std::string countCaption(int32_t count, const char* one, const char* many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
 
 // Each sub-screen fills the area between the tabs and the bottom buttons.
 eng::GameObject* subScreen(eng::World& world, eng::GameObject* root, const char* name) {
@@ -79,7 +84,7 @@ void buildCounter(eng::World& world, eng::GameObject* screen, StoreUIController&
     store.mediPackTotalCount = stockBox(world, screen, "MEDI PACKS", "HealthPack", MediRed, -420, "fight key 1");
     store.missilePackTotalCount = stockBox(world, screen, "MISSILES", "PowerMissile", MissileOrange, -140, "fight key 2");
     store.airStrikePackTotalCount = stockBox(world, screen, "AIR STRIKES", "StrikeDown", AirBlue, 140, "fight key 3");
-    store.armourWornText = stockBox(world, screen, "ARMOUR", "ArmourShield", Steel, 420, "worn: takes half of each hit");
+    store.armourWornText = stockBox(world, screen, "ARMOUR", "ArmourShield", Steel, 420, "takes half of each hit");
 }
 
 // An offer card: a button that chooses it, its highlight, and a large picture shown when chosen.
@@ -110,7 +115,7 @@ void buildMedi(eng::World& world, eng::GameObject* screen, StoreUIController& st
     image(*preview, Card, "Panel");
     for (int i = 0; i < static_cast<int>(prices.mediPackItemCount.size()); ++i)
         offerCard(world, screen, obj(preview), store, "MediPackClicked", i, -380.0f + 185.0f * static_cast<float>(i),
-                  std::to_string(prices.mediPackItemCount[static_cast<size_t>(i)]) + " PACKS", "HealthPack", MediRed,
+                  countCaption(prices.mediPackItemCount[static_cast<size_t>(i)], "PACK", "PACKS"), "HealthPack", MediRed,
                   store.mediItemsBig, store.mediSelectedItem);
     arrows(world, screen, store, "MediPackLeftClicked", "MediPackRightClicked", 60);
     label(*rect(world, "Heals", screen, Centre, {-195, -80}, {600, 30}), "Each pack restores half of your health in a fight.", 20, Steel);
@@ -132,7 +137,7 @@ void buildArmour(eng::World& world, eng::GameObject* screen, StoreUIController& 
                   "ARMOUR " + std::to_string(prices.armourPackItemCount[static_cast<size_t>(i)]), "ArmourShield", Steel,
                   store.armourItemsBig, store.armourSelectedItem);
         // The card's own equip button: chooses the pack and wears it (owned packs only).
-        auto* b = button(world, "Equip", screen, Centre, {x, -60}, {150, 44}, "WEAR", ButtonGreen);
+        auto* b = button(world, "Equip", screen, Centre, {x, -80}, {150, 44}, "WEAR", ButtonGreen);
         b->onClick.addCall(store, "ArmourPackClicked", eng::CallArg(i));
         b->onClick.addCall(store, "ArmourPackBuyClicked", eng::CallArg(i));
         b->gameObject().setActive(false);
@@ -150,13 +155,13 @@ void buildArmour(eng::World& world, eng::GameObject* screen, StoreUIController& 
 }
 
 void buildCoinOffers(eng::World& world, eng::GameObject* screen, StoreUIController& store, const char* call,
-                     const std::vector<int32_t>& prices, const std::vector<int32_t>& counts, const char* what,
+                     const std::vector<int32_t>& prices, const std::vector<int32_t>& counts, const char* one, const char* what,
                      const char* sprite, const eng::Vec4& tint, const char* effect, eng::Ref<eng::Text>& stock) {
     for (int i = 0; i < static_cast<int>(prices.size()) && i < static_cast<int>(counts.size()); ++i) {
         auto* card = rect(world, std::string("Offer") + std::to_string(i), screen, Centre, {-380.0f + 300.0f * i, 50}, {260, 250});
         image(*card, Card, "Panel");
         image(*rect(world, "Picture", obj(card), Centre, {0, 50}, {100, 100}), tint, sprite)->raycastTarget = false;
-        label(*rect(world, "Caption", obj(card), Centre, {0, -20}, {250, 34}), std::to_string(counts[static_cast<size_t>(i)]) + " " + what, 26);
+        label(*rect(world, "Caption", obj(card), Centre, {0, -20}, {250, 34}), countCaption(counts[static_cast<size_t>(i)], one, what), 26);
         auto* b = button(world, "Buy", obj(card), Centre, {0, -85}, {200, 56}, std::to_string(prices[static_cast<size_t>(i)]) + " coins", ButtonGreen);
         b->onClick.addCall(store, call, eng::CallArg(i));
     }
@@ -202,16 +207,16 @@ StoreUIController& buildStoreScreen(eng::World& world, eng::GameObject& parent, 
     buildMedi(world, place(StoreUIController::MediScreen, "MediPacks"), *store, prices);
     buildArmour(world, place(StoreUIController::ArmourScreen, "Armour"), *store, prices);
     buildCoinOffers(world, place(StoreUIController::MissileScreen, "Missiles"), *store, "MissilePackClicked",
-                    prices.missilePackCoinPrice, prices.missilePackItemCount, "MISSILES", "PowerMissile", MissileOrange,
+                    prices.missilePackCoinPrice, prices.missilePackItemCount, "MISSILE", "MISSILES", "PowerMissile", MissileOrange,
                     "A missile strikes the nearest enemy of the wave for 20.", store->missilePackOwned);
     buildCoinOffers(world, place(StoreUIController::AirStrikeScreen, "AirStrikes"), *store, "AirStrikePackClicked",
-                    prices.airStrikePackCoinPrice, prices.airStrikePackItemCount, "AIR STRIKES", "StrikeDown", AirBlue,
+                    prices.airStrikePackCoinPrice, prices.airStrikePackItemCount, "AIR STRIKE", "AIR STRIKES", "StrikeDown", AirBlue,
                     "An air strike hits every enemy of the wave for 12.", store->airStrikePackOwned);
     buildInfo(world, place(StoreUIController::InfoScreen, "HowItWorks"));
     buildCoinsShort(world, place(StoreUIController::CoinsShortScreen, "CoinsShort"), *store);
 
-    store->backBtn = &actionButton(world, "Back", root, {0, 0}, {120, 50}, {180, 64}, "BACK", ButtonGrey, *store, "BackClicked")->gameObject();
-    auto* cont = actionButton(world, "Continue", root, {1, 0}, {-130, 50}, {220, 64}, placement.inFight ? "RESUME" : "FIGHT",
+    store->backBtn = &actionButton(world, "Back", root, {0, 0}, {120, BottomButtonY}, {180, 64}, "BACK", ButtonGrey, *store, "BackClicked")->gameObject();
+    auto* cont = actionButton(world, "Continue", root, {1, 0}, {-130, BottomButtonY}, {220, 64}, placement.inFight ? "RESUME" : "FIGHT",
                               ButtonGreen, *store, "ContinuePressed");
     store->continueBtn = &cont->gameObject();
     return *store;

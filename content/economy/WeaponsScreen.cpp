@@ -31,7 +31,7 @@ UpgradeItemUI* statRow(eng::World& world, eng::GameObject* panel, WeaponsUIContr
     auto* ui = row->gameObject().addComponent<UpgradeItemUI>();
     ui->weaponsUI = &screen;
     ui->itemName = label(*rect(world, "Name", obj(row), {0, 0.5f}, {80, 0}, {150, 30}), "", 20, Ink, eng::TextAnchor::MiddleLeft);
-    auto* track = rect(world, "Bar", obj(row), {0, 0.5f}, {330, 0}, {300, 20});
+    auto* track = rect(world, "Bar", obj(row), {0, 0.5f}, {315, 0}, {270, 20});  // ends short of the button
     image(*track, BarBack)->raycastTarget = false;
     ui->afterUpgradeVal = filledBar(*fill(world, "Next", obj(track)), NextLevel, 0.0f);
     ui->currentVal = filledBar(*fill(world, "Current", obj(track)), Gold, 0.0f);

@@ -42,6 +42,14 @@ eng::GameObject* messageBar(eng::World& w, eng::GameObject* host, const char* na
     return go;
 }
 
+// The button bar a window slides up from below: its slide target is the height of its lower edge,
+// so the buttons stay whole above the window's edge and the banner strip.
+eng::RectTransform* bottomBar(eng::World& w, eng::GameObject* parent) {
+    eng::RectTransform* bar = widgets::rect(w, "BottomBar", parent, {0.5f, 0.0f}, {0.0f, OffBelow}, {620.0f, 90.0f});
+    bar->pivot = {0.5f, 0.0f};
+    return bar;
+}
+
 void buildToast(eng::GameObject& root) {
     eng::World& w = root.world();
     auto* r = root.addComponent<eng::RectTransform>();
@@ -66,7 +74,7 @@ void buildRewardWindow(eng::GameObject& root) {
     picture(w, "RewardIcon", &bar->gameObject(), {-70.0f, -45.0f}, {64.0f, 64.0f}, "Cash");
     ui->reward = text(w, "Reward", &bar->gameObject(), {40.0f, -45.0f}, {200.0f, 64.0f}, "0", 48, widgets::Gold,
                       eng::TextAnchor::MiddleLeft);
-    eng::RectTransform* bottom = widgets::rect(w, "BottomBar", in, {0.5f, 0.0f}, {0.0f, OffBelow}, {620.0f, 90.0f});
+    eng::RectTransform* bottom = bottomBar(w, in);
     ui->bottomBar = bottom;
     callButton(w, &bottom->gameObject(), "OK", {0.0f, 0.0f}, {240.0f, 70.0f}, "OK", widgets::ButtonGreen, *ui, "OK");
 }
@@ -80,7 +88,7 @@ void buildNotEnoughCashWindow(eng::GameObject& root) {
     ui->leftBar = left;
     ui->desc = text(w, "Desc", &left->gameObject(), {0.0f, 40.0f}, {560.0f, 60.0f}, "Not enough cash!", 34, widgets::Gold);
     text(w, "Offer", &left->gameObject(), {0.0f, -30.0f}, {560.0f, 60.0f}, "Watch a video for 100 cash.", 26, Muted);
-    eng::RectTransform* bottom = widgets::rect(w, "BottomBar", &root, {0.5f, 0.0f}, {0.0f, OffBelow}, {620.0f, 90.0f});
+    eng::RectTransform* bottom = bottomBar(w, &root);
     ui->bottomBar = bottom;
     eng::Button* video = callButton(w, &bottom->gameObject(), "WatchVideo", {-80.0f, 0.0f}, {280.0f, 70.0f}, "WATCH VIDEO",
                                     widgets::ButtonGreen, *ui, "WatchVideo");

@@ -333,7 +333,9 @@ void StoreUIController::buyCoinPack(const std::vector<int32_t>& prices, const st
     if (!store) return;
     const int32_t price = entry(prices, id);
     if (store->GetTotalCoinsCount() < price) {
-        InstantiateNotEnoughPanel();
+        // The cash window would offer cash for a coin shortfall: the store's own coins page says
+        // where coins come from instead.
+        MainScreenitemClicked(CoinsShortScreen);
     } else {
         store->consumeCoins(price);
         if (missiles) store->GiveMissile(entry(counts, id));

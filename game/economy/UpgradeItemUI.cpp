@@ -1,6 +1,7 @@
 #include "game/economy/UpgradeItemUI.h"
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 
 #include "engine/core/GameObject.h"
@@ -13,6 +14,18 @@ namespace yb {
 
 namespace {
 float share(float value, float max) { return max > 0.0f ? value / max : 0.0f; }
+
+// The catalogue's stat names double as store keys ("ClipSize"); players read them as words.
+std::string shownName(const std::string& name) {
+    std::string out;
+    for (size_t i = 0; i < name.size(); ++i) {
+        const bool wordStart = i > 0 && std::isupper(static_cast<unsigned char>(name[i])) &&
+                               std::islower(static_cast<unsigned char>(name[i - 1]));
+        if (wordStart) out += ' ';
+        out += name[i];
+    }
+    return out;
+}
 }  // namespace
 
 void showStatBars(const UpgradeStat& stat, eng::Image* current, eng::Image* next, eng::GameObject* button,
@@ -38,13 +51,13 @@ void UpgradeItemUI::registerCalls() { bind("UpgradePressed", &UpgradeItemUI::Upg
 
 void UpgradeItemUI::setDetails(UpgradeItem& stat) {
     item = &stat;
-    if (eng::Text* n = itemName.get()) n->text = stat.name;
+    if (eng::Text* n = itemName.get()) n->text = shownName(stat.name);
     showStatBars(stat, currentVal.get(), afterUpgradeVal.get(), upgradeBtn.get(), upgradeCost.get(), true);
 }
 
 void UpgradeItemUI::ShowLockedDetails(UpgradeItem& stat) {
     item = &stat;
-    if (eng::Text* n = itemName.get()) n->text = stat.name;
+    if (eng::Text* n = itemName.get()) n->text = shownName(stat.name);
     showLockedStatBars(stat, currentVal.get(), afterUpgradeVal.get(), upgradeBtn.get());
 }
 

@@ -77,19 +77,25 @@ TEST_F(StoreScreen, TheFirstMediOfferWithExactlyItsPriceLeavesNoCashAndOneMorePa
     EXPECT_EQ(popups(), 1);
 }
 
-TEST_F(StoreScreen, AMissileOfferBeyondTheCoinsPlacesOnePopUpAndChangesNothing) {
+// A coin shortfall shows the store's coins page, not the cash window (whose video pays cash).
+TEST_F(StoreScreen, AMissileOfferBeyondTheCoinsShowsTheCoinsPageAndChangesNothing) {
     wallet_->addCoins(499);
     StoreUIController& store = open();
+    store.MainScreenitemClicked(StoreUIController::MissileScreen);
     store.MissilePackClicked(1);  // 3 missiles for 500
-    EXPECT_EQ(popups(), 1);
+    EXPECT_EQ(popups(), 0);
+    EXPECT_TRUE(shown(StoreUIController::CoinsShortScreen));
+    EXPECT_FALSE(shown(StoreUIController::MissileScreen));
     EXPECT_EQ(wallet_->GetTotalCoinsCount(), 499);
     EXPECT_EQ(wallet_->GetMissileCount(), 0);
+    store.BackClicked();  // the page's OK
+    EXPECT_TRUE(shown(StoreUIController::CounterScreen));
 
     store.AirStrikePackClicked(0);  // 1 for 100
     EXPECT_EQ(wallet_->GetTotalCoinsCount(), 399);
     EXPECT_EQ(wallet_->GetAirStrikeCount(), 1);
     EXPECT_EQ(store.airStrikePackTotalCount->text, "1");
-    EXPECT_EQ(popups(), 1);
+    EXPECT_EQ(popups(), 0);
 }
 
 TEST_F(StoreScreen, MediArrowsWrapAtBothEndsAndArmourArrowsCycleOverTheFirstThreePacks) {
