@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/economy/StoreManager.h"
 #include "game/economy/StoreUIController.h"
+#include "game/ui/MainMenuLocalization.h"
 
 namespace yb::content {
 
@@ -238,6 +239,7 @@ eng::GameObject* storeCanvas(eng::World& world, const char* name, int order) {
 void buildStoreScene(eng::World& world) {
     placeEconomyCatalogues(world);
     eng::GameObject* canvas = storeCanvas(world, "StoreCanvas", 0);
+    canvas->addComponent<MainMenuLocalization>();
     buildStoreScreen(world, *canvas, {});
 }
 

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ui/LevelSelectionItem.h"
 #include "game/ui/LevelSelectionUI.h"
+#include "game/ui/LevelSelectionLocalization.h"
 #include "game/ui/MapSelectionItem.h"
 
 namespace yb::content::menu {
@@ -56,6 +57,7 @@ eng::GameObject* buildLevelScreen(MenuContext& ctx) {
     eng::World& w = ctx.world;
     eng::GameObject* go = screen(ctx, "LevelSelection", "CHOOSE A STAGE");
     auto* ui = go->addComponent<LevelSelectionUI>();
+    go->addComponent<LevelSelectionLocalization>();
     eng::GameObject* maps = &box(w, "Maps", go, {0.0f, 30.0f}, {1240.0f, 340.0f})->gameObject();
     for (int m = 1; m <= Missions; ++m) missionMap(w, maps, *ui, m);
 

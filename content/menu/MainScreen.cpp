@@ -2,6 +2,7 @@
 #include "content/menu/MenuScreens.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/MainMenuUIController.h"
@@ -78,6 +79,8 @@ eng::GameObject* buildMainScreen(MenuContext& ctx) {
     callButton(w, go, "MoreGames", {-110.0f, -290.0f}, {200.0f, 44.0f}, "More games", CardDark, *menu, "moreGamesPressed");
     callButton(w, go, "Privacy", {110.0f, -290.0f}, {200.0f, 44.0f}, "Privacy", CardDark, *menu, "PrivacyPolicyPressed");
 
+    menu->dropdown = languageDropdown(w, go, {-520.0f, 236.0f}, {200.0f, 48.0f}, *menu, "FuctionDropdown");
+    menu->dropdown->setValueWithoutNotify(menu->change);
     menu->watchAdPanel = watchAdPanel(w, go, *menu);
     return go;
 }

@@ -1,11 +1,15 @@
 #include "content/menu/MenuWidgets.h"
 
+#include <vector>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "game/ui/ButtonSlideAnimation.h"
+#include "game/ui/Languages.h"
 #include "game/ui/UISlideAnimation.h"
 #include "game/ui/UIScreensHandler.h"
 
@@ -62,6 +66,18 @@ eng::Button* numberButton(eng::World& world, eng::GameObject* parent, std::strin
     eng::Button* b = widgets::button(world, name, parent, Centre, pos, size, std::move(caption), color);
     b->onClick.addCall(handler, call, eng::CallArg(number));
     return b;
+}
+
+eng::Dropdown* languageDropdown(eng::World& world, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,
+                                eng::Component& handler, std::string_view call) {
+    constexpr float RowHeight = 36.0f;  // canvas units: twelve rows fit under or over any place
+    eng::Image* bg = widgets::image(*box(world, "Language", parent, pos, size), CardDark);
+    auto* dropdown = bg->gameObject().addComponent<eng::Dropdown>();
+    dropdown->captionText = text(world, "Label", &bg->gameObject(), {0.0f, 0.0f}, size, "", 24);
+    dropdown->itemHeight = RowHeight;
+    dropdown->addOptions(std::vector<std::string>(Languages::ownNames.begin(), Languages::ownNames.end()));
+    dropdown->onValueChanged.addValueCall(handler, call);
+    return dropdown;
 }
 
 eng::Image* picture(eng::World& world, std::string_view name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,

@@ -15,6 +15,7 @@
 namespace eng {
 class Button;
 class Component;
+class Dropdown;
 class Image;
 class RectTransform;
 class Slider;
@@ -62,6 +63,10 @@ eng::Button* numberButton(eng::World& world, eng::GameObject* parent, std::strin
 // A picture (sprite drawn by the desktop painter) that takes no clicks.
 eng::Image* picture(eng::World& world, std::string_view name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,
                     std::string sprite, const eng::Vec4& color = widgets::Ink);
+// The language dropdown: the twelve languages, each in its own tongue, in the stored order;
+// a choice calls handler.call(index).
+eng::Dropdown* languageDropdown(eng::World& world, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,
+                                eng::Component& handler, std::string_view call);
 // A horizontal slider with a track, a fill and a handle.
 eng::Slider* slider(eng::World& world, std::string_view name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size);
 // A screen whose real content another part of the game brings: its title, a line saying what

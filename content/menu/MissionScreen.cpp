@@ -7,6 +7,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/MissionSelectionUI.h"
+#include "game/ui/MissionSelectionLocalization.h"
 
 namespace yb::content::menu {
 
@@ -22,6 +23,7 @@ eng::GameObject* buildMissionScreen(MenuContext& ctx) {
     eng::World& w = ctx.world;
     eng::GameObject* go = screen(ctx, "MissionSelection", "CHOOSE A MISSION");
     auto* ui = go->addComponent<MissionSelectionUI>();
+    go->addComponent<MissionSelectionLocalization>();
     eng::RectTransform* root = box(w, "MissionRoot", go, {0.0f, -10.0f}, {1200.0f, 360.0f});
     ui->MissionRoot = root;
     UISlideAnimation* previous = nullptr;

@@ -1,10 +1,12 @@
-// Screen 3, settings: music and sound switches and the touch sensitivity slider.
+// Screen 3, settings: the language, music and sound switches and the touch sensitivity slider.
 #include "content/menu/MenuScreens.h"
 #include "content/menu/MenuWidgets.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
+#include "game/ui/MainMenuUIController.h"
 #include "game/ui/SettingsUIController.h"
 
 namespace yb::content::menu {
@@ -28,12 +30,18 @@ eng::GameObject* buildSettingsScreen(MenuContext& ctx) {
     eng::World& w = ctx.world;
     eng::GameObject* go = screen(ctx, "Settings", "SETTINGS");
     auto* ui = go->addComponent<SettingsUIController>();
-    eng::GameObject* card = &panel(w, "Card", go, {0.0f, -20.0f}, {760.0f, 380.0f})->gameObject();
-    ui->Music = switchRow(w, card, *ui, RowStep * 1.2f, "Music", "Music", "MusicClicked");
-    ui->Sound = switchRow(w, card, *ui, RowStep * 0.2f, "Sound effects", "Sound", "SoundClicked");
-    text(w, "SensitivityLabel", card, {LabelX, -RowStep * 0.8f}, {300.0f, 50.0f}, "Touch sensitivity", 30, widgets::Ink,
+    eng::GameObject* card = &panel(w, "Card", go, {0.0f, -30.0f}, {760.0f, 440.0f})->gameObject();
+    text(w, "LanguageLabel", card, {LabelX, RowStep * 1.6f}, {300.0f, 50.0f}, "Language", 30, widgets::Ink,
          eng::TextAnchor::MiddleLeft);
-    eng::Slider* s = slider(w, "Sensitivity", card, {ControlX + 40.0f, -RowStep * 0.8f}, {260.0f, 24.0f});
+    ui->dropdown = languageDropdown(w, card, {ControlX + 40.0f, RowStep * 1.6f}, {260.0f, 52.0f}, *ui, "FuctionDropdown");
+    // The screen's own handler keeps the choice; the main menu's stores and shows it.
+    if (auto* mainMenu = w.findObjectOfType<MainMenuUIController>())
+        ui->dropdown->onValueChanged.addValueCall(*mainMenu, "FuctionDropdown");
+    ui->Music = switchRow(w, card, *ui, RowStep * 0.6f, "Music", "Music", "MusicClicked");
+    ui->Sound = switchRow(w, card, *ui, -RowStep * 0.4f, "Sound effects", "Sound", "SoundClicked");
+    text(w, "SensitivityLabel", card, {LabelX, -RowStep * 1.4f}, {300.0f, 50.0f}, "Touch sensitivity", 30, widgets::Ink,
+         eng::TextAnchor::MiddleLeft);
+    eng::Slider* s = slider(w, "Sensitivity", card, {ControlX + 40.0f, -RowStep * 1.4f}, {260.0f, 24.0f});
     s->setRange(SliderMin, SliderMax);
     s->onValueChanged.addCall(*ui, "sensitivityChanged");
     ui->sensitivitySlider = s;

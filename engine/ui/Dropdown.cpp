@@ -70,7 +70,7 @@ void Dropdown::onDisable() {
     hide();
 }
 
-// The list goes on top of everything in the root canvas, below it a transparent blocker over
+// The list goes on top of everything in the root canvas (below the dropdown or above it), below it a transparent blocker over
 // the whole canvas that closes the list when pressed anywhere else.
 void Dropdown::show() {
     if (isExpanded() || options.empty()) return;
@@ -90,8 +90,11 @@ void Dropdown::show() {
     const Rect r = self->canvasRect();
     const float rowHeight = itemHeight > 0.0f ? itemHeight : r.height;
     const float listHeight = rowHeight * static_cast<float>(options.size());
+    // Below the dropdown, or above it when the canvas ends first.
+    const bool above = r.y < listHeight && r.y + r.height + listHeight <= Canvas::ReferenceHeight;
     GameObject* list = w.createObject("Dropdown List", &root);
-    placeOnCanvas(*list, {r.x, r.y}, {0.0f, 1.0f}, {r.width, listHeight});
+    if (above) placeOnCanvas(*list, {r.x, r.y + r.height}, {0.0f, 0.0f}, {r.width, listHeight});
+    else placeOnCanvas(*list, {r.x, r.y}, {0.0f, 1.0f}, {r.width, listHeight});
     list->addComponent<Image>()->color = ListColor;
     list_ = list;
 

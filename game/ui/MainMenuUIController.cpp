@@ -1,7 +1,8 @@
 #include "game/ui/MainMenuUIController.h"
 
-#include "engine/services/Localization.h"
 #include "engine/core/World.h"
+#include "engine/services/Localization.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
 #include "game/core/Constants.h"
 #include "game/ui/Languages.h"
@@ -32,11 +33,13 @@ void MainMenuUIController::registerCalls() {
     bind("WatchVideo", &MainMenuUIController::WatchVideo);
     bind("showBanner", &MainMenuUIController::showBanner);
     bind("ShowRateUs", &MainMenuUIController::ShowRateUs);
+    bindInt("FuctionDropdown", &MainMenuUIController::FuctionDropdown);
 }
 
 void MainMenuUIController::awake() { setLanguage(); }
 
 void MainMenuUIController::onEnable() {
+    eng::Localization::of(world()).refreshAll();
     GameController::Instance(world()).shopOpened = false;
     invoke("ShowRateUs", RateUsDelaySeconds);
 }
@@ -152,6 +155,22 @@ void MainMenuUIController::setLanguage() {
     Languages::setFacilityLanguage(w, Language);
     eng::Localization::of(w).currentLanguageName = Language;
     change = w.prefs().getInt(Languages::DropdownKey, 0);
+    if (eng::Dropdown* d = dropdown.get()) d->setValueWithoutNotify(change);
+}
+
+void MainMenuUIController::FuctionDropdown(int32_t value) {
+    eng::World& w = world();
+    change = value;
+    w.prefs().setInt(Languages::DropdownKey, change);
+    if (change >= 0 && change < static_cast<int32_t>(Languages::names.size())) {
+        Language = Languages::names[static_cast<size_t>(change)];
+        Languages::setFacilityLanguage(w, Language);
+        w.prefs().setString(Languages::LanguageKey, Language);
+    }
+    if (eng::Dropdown* d = dropdown.get()) d->setValueWithoutNotify(change);
+    auto& facility = eng::Localization::of(w);
+    facility.currentLanguageName = Language;
+    facility.refreshAll();
 }
 
 void MainMenuUIController::showBanner() { MenuServices::showBanner(world(), "AdMob"); }

@@ -8,8 +8,9 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
+class Dropdown;
 class GameObject;
-}
+}  // namespace eng
 
 namespace yb {
 
@@ -23,6 +24,7 @@ public:
 
     eng::Ref<eng::GameObject> watchAdPanel;
     eng::Ref<UIScreensHandler> screens;  // the scene's switcher; looked up when empty
+    eng::Ref<eng::Dropdown> dropdown;
     std::string Language;
     int32_t change = 0;
 
@@ -43,6 +45,8 @@ public:
     void ShowRateUs();
     // Applies the stored language (English on a first start) to the phrase tables.
     void setLanguage();
+    // The language dropdown's handler: stores the chosen entry and shows its language at once.
+    void FuctionDropdown(int32_t value);
     void StartRecording() {}
     void StopRecording() {}
 

@@ -1,9 +1,11 @@
 #include "game/ui/SettingsUIController.h"
 
 #include "engine/core/World.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Constants.h"
+#include "game/ui/Languages.h"
 #include "game/ui/MenuServices.h"
 #include "game/ui/UIScreensHandler.h"
 
@@ -20,6 +22,7 @@ void SettingsUIController::registerCalls() {
     bind("MusicClicked", &SettingsUIController::MusicClicked);
     bind("SoundClicked", &SettingsUIController::SoundClicked);
     bind("sensitivityChanged", &SettingsUIController::sensitivityChanged);
+    bindInt("FuctionDropdown", &SettingsUIController::FuctionDropdown);
 }
 
 void SettingsUIController::showSwitch(eng::Image* toggle, bool on) {
@@ -27,6 +30,13 @@ void SettingsUIController::showSwitch(eng::Image* toggle, bool on) {
 }
 
 void SettingsUIController::start() { setBtns(); }
+
+void SettingsUIController::onEnable() { setLanguage(); }
+
+void SettingsUIController::setLanguage() {
+    change = world().prefs().getInt(Languages::DropdownKey, 0);
+    if (eng::Dropdown* d = dropdown.get()) d->setValueWithoutNotify(change);
+}
 
 void SettingsUIController::setBtns() {
     eng::World& w = world();

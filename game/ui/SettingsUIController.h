@@ -9,6 +9,7 @@
 #include "engine/core/Ref.h"
 
 namespace eng {
+class Dropdown;
 class Image;
 class Slider;
 }  // namespace eng
@@ -21,6 +22,7 @@ public:
     eng::Ref<eng::Image> Sound;
     eng::Ref<eng::Image> Music;
     eng::Ref<eng::Slider> sensitivitySlider;
+    eng::Ref<eng::Dropdown> dropdown;
     std::string Language;
     int32_t change = 0;
 
@@ -29,8 +31,11 @@ public:
     void MusicClicked();
     void SoundClicked();
     void sensitivityChanged();
+    // The screen shows the stored choice; its own dropdown handler leaves the choice alone.
+    void setLanguage();
     void FuctionDropdown(int32_t) {}
 
+    void onEnable() override;
     void start() override;
 
 protected:

@@ -1,0 +1,23 @@
+#include "game/ui/MissionSelectionLocalization.h"
+
+#include "engine/core/World.h"
+#include "engine/services/Localization.h"
+#include "game/ui/Languages.h"
+
+namespace yb {
+
+void MissionSelectionLocalization::registerCalls() {
+    bindString("MissionSelectionFunction", &MissionSelectionLocalization::MissionSelectionFunction);
+}
+
+void MissionSelectionLocalization::awake() {
+    eng::World& w = world();
+    Languages::setFacilityLanguage(w, w.prefs().getString(Languages::LanguageKey, Languages::Default));
+    eng::Localization::of(w).refreshAll();
+}
+
+void MissionSelectionLocalization::MissionSelectionFunction(const std::string& value) {
+    if (value == "MissionSelection" || value == "MainMenu" || value == "LevelSelection") world().scenes().loadScene(value);
+}
+
+}  // namespace yb
