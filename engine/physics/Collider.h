@@ -63,6 +63,9 @@ protected:
 
 private:
     friend class PhysicsWorld;
+    friend class QueryIndex;
+    friend class BodySolver;
+    friend class TriggerSweep;
     // The cached shape still matches the pose and the fields.
     bool shapeCurrent() const {
         return shapeKnown_ && gameObject().transform().poseVersion() == shapeVersion_ &&

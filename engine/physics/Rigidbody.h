@@ -51,6 +51,7 @@ public:
 
 private:
     friend class PhysicsWorld;
+    friend class BodySolver;
     Vec3 velocity_{0.0f};
     Vec3 pendingAcceleration_{0.0f};  // from Force/Acceleration, used up by the next step
     Vec3 targetPosition_{0.0f};

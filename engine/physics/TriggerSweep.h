@@ -1,0 +1,49 @@
+#pragma once
+// The PhysicsWorld's trigger events. Each step a sweep along x finds the pairs of touching
+// colliders of which one is a trigger and one is on a body; pairs new this step enter, pairs gone
+// since the last step exit. The sweep list stays in x order between steps.
+#include <cstdint>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsEntries.h"
+
+namespace eng {
+
+class Collider;
+class LayerMatrix;
+class World;
+
+class TriggerSweep {
+public:
+    // Colliders came or went: the list is rebuilt at the next step.
+    void markStale() { stale_ = true; }
+    // The entries hold this step's shapes, boxes, layers and trigger flags.
+    void findPairs(const std::vector<ColliderEntry>& colliders, size_t triggerCount, const LayerMatrix& layers);
+    void sendEvents(World& world);
+
+private:
+    struct Pair {
+        ObjectHandle a, b;  // a before b in slot order
+        Collider* ca;
+        Collider* cb;
+        bool operator<(const Pair& o) const {
+            return a.index != o.a.index ? a.index < o.a.index : b.index < o.b.index;
+        }
+        bool same(const Pair& o) const { return a == o.a && b == o.b; }
+    };
+    struct Entry {
+        float minX, maxX;
+        int index;  // into the collider entries
+        bool trigger, hasBody;
+    };
+    void choose(const std::vector<ColliderEntry>& colliders);
+    void sortByX(const std::vector<ColliderEntry>& colliders);
+
+    std::vector<Entry> sweep_;
+    std::vector<uint8_t> inSweep_;  // per collider entry: whether it is in sweep_
+    bool stale_ = true;
+    std::vector<Pair> pairs_, previousPairs_;
+};
+
+}  // namespace eng
