@@ -48,26 +48,28 @@ bool Component::hasCall(NameId name) const {
 
 void Component::sendMessage(std::string_view name, const CallArg& arg) const { owner_->sendMessage(name, arg); }
 
-void Component::invoke(std::string_view name, float delay) { world().scheduleInvoke(*this, world().intern(name), delay, 0.0f); }
-
-void Component::invokeRepeating(std::string_view name, float first, float every) {
-    world().scheduleInvoke(*this, world().intern(name), first, every);
+void Component::invoke(std::string_view name, float delay) {
+    world().invocations_.schedule(*this, world().intern(name), delay, 0.0f);
 }
 
-void Component::cancelInvoke() { world().cancelInvokes(*this, 0); }
+void Component::invokeRepeating(std::string_view name, float first, float every) {
+    world().invocations_.schedule(*this, world().intern(name), first, every);
+}
+
+void Component::cancelInvoke() { world().invocations_.cancel(*this, 0); }
 
 void Component::cancelInvoke(std::string_view name) {
     NameId id = world().lookupName(name);
-    if (id) world().cancelInvokes(*this, id);
+    if (id) world().invocations_.cancel(*this, id);
 }
 
 bool Component::isInvoking(std::string_view name) const {
     NameId id = world().lookupName(name);
-    return id && world().isInvoking(*this, id);
+    return id && world().invocations_.isScheduled(*this, id);
 }
 
-RoutineId Component::startRoutine(Routine r) { return world().startRoutine(*this, std::move(r)); }
-void Component::stopRoutine(RoutineId id) { world().stopRoutine(id); }
-void Component::stopAllRoutines() { world().stopRoutinesOf(*this); }
+RoutineId Component::startRoutine(Routine r) { return world().routines_.start(*this, std::move(r)); }
+void Component::stopRoutine(RoutineId id) { world().routines_.stop(id); }
+void Component::stopAllRoutines() { world().routines_.stopAllOf(*this); }
 
 }  // namespace eng

@@ -26,27 +26,39 @@ public:
     bool isActiveAndEnabled() const;
 
     // --- Lifecycle -----------------------------------------------------------------------------
+    // Inside every callback below the component may destroy objects and components (that waits
+    // for the end of the frame, or for the delay given), create objects and add components (they
+    // join the per-frame lists at the next pass), start routines while its object is active,
+    // schedule calls and ask for a scene load (loads run at the end of the frame). What each one
+    // adds to that, or takes away, is said with it.
+    //
     // awake: once, when the object is first active (for objects built by a scene or template,
-    //   after the whole tree is built and its fields set). Parents before children.
+    //   after the whole tree is built and its fields set). Parents before children. Other
+    //   objects of the same build may not be awake yet: look them up here, use them in start.
     virtual void awake() {}
-    // onEnable: right after awake, and whenever the component or its object becomes active again.
+    // onEnable: right after awake, and whenever the component or its object becomes active again;
+    //   parents before children. A recycled instance comes back through here: set its state afresh.
     virtual void onEnable() {}
-    // start: once, before the first fixedUpdate or update, only while active and enabled.
+    // start: once, before the first fixedUpdate or update, only while active and enabled. Every
+    //   object built with this one is awake by now.
     virtual void start() {}
     // update: every frame while active and enabled. Components that do not override it cost
     // nothing after their first frame.
     virtual void update() { skip_ |= SkipUpdate; }
-    // fixedUpdate: every physics step (0 or more per frame) while active and enabled.
+    // fixedUpdate: every physics step (0 or more per frame) while active and enabled, before the
+    //   physics moves the bodies; deltaTime() reads the fixed step here.
     virtual void fixedUpdate() { skip_ |= SkipFixed; }
     // lateUpdate: every frame after all updates, scheduled calls and routines.
     virtual void lateUpdate() { skip_ |= SkipLate; }
     // onDisable: when the component or its object stops being active (children before parents),
-    //   and before onDestroy. Routines of a deactivated object stop.
+    //   and before onDestroy. Routines of a deactivated object stop, and none can start here.
     virtual void onDisable() {}
-    // onDestroy: once, at the end of the frame in which destruction was asked for.
+    // onDestroy: once, at the end of the frame in which destruction was asked for, after
+    //   onDisable. Routines cannot start; add no component to an object that is going.
     virtual void onDestroy() {}
     // onTriggerEnter / onTriggerExit: during a physics step, when a collider starts / stops
-    //   overlapping a trigger; called on both objects.
+    //   overlapping a trigger; called on both objects, in slot order. A collider disabled or
+    //   destroyed here gets no further events this step; one moved here counts at the next step.
     virtual void onTriggerEnter(Collider& /*other*/) {}
     virtual void onTriggerExit(Collider& /*other*/) {}
 
@@ -108,6 +120,8 @@ protected:
 private:
     friend class World;
     friend class GameObject;
+    friend class RoutineScheduler;
+    friend class InstancePools;
     enum : uint8_t { SkipUpdate = 1, SkipFixed = 2, SkipLate = 4 };
 
     // What every frame's passes read comes first, next to the object's own header.

@@ -87,6 +87,7 @@ public:
 
 private:
     friend class World;
+    friend class InstancePools;
     friend class Component;
     void attach(std::unique_ptr<Component> c);
     static bool isGoingAway(const Component& c);

@@ -47,6 +47,7 @@ public:
 
 private:
     friend class World;
+    friend class InstancePools;
     World* world_ = nullptr;
     const SlotTable* slotTable_ = nullptr;
     ObjectHandle handle_{};

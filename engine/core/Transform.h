@@ -88,6 +88,7 @@ public:
 
 private:
     friend class World;
+    friend class InstancePools;
     // The local pose or the parent changed: this subtree's world poses are stale. A stale
     // transform always has stale descendants, so the walk stops at one already stale.
     void changed();

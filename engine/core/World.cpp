@@ -10,7 +10,8 @@ namespace {
 constexpr size_t FrameListRoom = 64;
 }
 
-World::World(WorldOptions options) : options_(options), random_(options.seed) {
+World::World(WorldOptions options)
+    : options_(options), random_(options.seed), routines_(*this), invocations_(*this), pools_(*this) {
     log_.setCapture(options.captureLog);
     log_.setEcho(options.echoLog);
     prefs_ = std::make_unique<MemoryPrefs>();
@@ -19,8 +20,6 @@ World::World(WorldOptions options) : options_(options), random_(options.seed) {
     slots_.slots.push_back({});  // index 0 is the null handle
     names_.emplace_back();
     // Room for a busy fight's frame from the start, so its peaks do not grow them mid-fight.
-    routines_.reserve(FrameListRoom);
-    invocations_.reserve(FrameListRoom);
     destroyQueue_.reserve(FrameListRoom);
     destroyScratch_.reserve(FrameListRoom);
 }
@@ -30,9 +29,7 @@ World::~World() {
     for (auto& go : objects_)
         if (!go->transform_.parent_ && !go->destroying_) requestDestroy(go.get(), 0.0f);
     processDestroys();
-    for (auto& r : routines_)
-        if (r.h) r.h.destroy();
-    routines_.clear();
+    routines_.destroyAll();
     // Game state goes last and newest first: components may still reach it in onDestroy.
     for (auto it = stateOrder_.rbegin(); it != stateOrder_.rend(); ++it) states_.erase(*it);
 }
@@ -65,7 +62,7 @@ void World::tick(float realDt) {
             c->fixedUpdate();
             if (c->skip_ & Component::SkipFixed) queueListChange(*c);
         }
-        resumeRoutines(WaitKind::PhysicsStep);
+        routines_.resume(WaitKind::PhysicsStep);
         for (size_t i = 0; i < systems_.size(); ++i)  // a hook may add a system
             if (!(systems_[i]->skips_ & System::SkipStep)) systems_[i]->physicsStep(time_.fixedDeltaTime_);
         time_.inFixedStep_ = false;
@@ -80,8 +77,8 @@ void World::tick(float realDt) {
         c->update();
         if (c->skip_ & Component::SkipUpdate) queueListChange(*c);
     }
-    runInvocations();
-    resumeRoutines(WaitKind::NextFrame);
+    invocations_.run();
+    routines_.resume(WaitKind::NextFrame);
 
     // 4. Late updates, then the work done after each frame's updates.
     if (!listChanges_.empty()) applyListChanges();
@@ -95,12 +92,12 @@ void World::tick(float realDt) {
         if (!(systems_[i]->skips_ & System::SkipAfterUpdates)) systems_[i]->afterUpdates();
 
     // 5. End of frame: its routines, deferred destruction, pending scene loads.
-    resumeRoutines(WaitKind::EndOfFrame);
+    routines_.resume(WaitKind::EndOfFrame);
     for (size_t i = 0; i < systems_.size(); ++i)  // a hook may add a system
         if (!(systems_[i]->skips_ & System::SkipFrameEnd)) systems_[i]->frameEnd();
     processDestroys();
     scenes_->processPending();
-    std::erase_if(routines_, [](const RoutineEntry& e) { return e.done && !e.running; });
+    routines_.dropFinished();
 }
 
 void World::runFrames(int frames, float realDt) {
@@ -329,7 +326,7 @@ void World::refreshActive(GameObject& go, bool parentActive) {
         for (size_t i = 0; i < go.components_.size(); ++i) {
             Component& c = *go.components_[i];
             deactivateComponent(c);
-            stopRoutinesOf(c);
+            routines_.stopAllOf(c);
         }
     }
 }
@@ -390,175 +387,6 @@ void World::runStarts() {
     }
 }
 
-// ---- Routines -----------------------------------------------------------------------------------------
-RoutineId World::startRoutine(Component& owner, Routine r, RoutineId parent) {
-    Routine::Handle h = r.release();
-    if (!h) return 0;
-    if (!owner.owner_->activeInHierarchy_ || owner.destroyedCalled_) {
-        log_.warning("Routine not started: object '" + owner.owner_->name_ + "' is inactive");
-        h.destroy();
-        return 0;
-    }
-    RoutineEntry e{};
-    e.id = nextRoutineId_++;
-    e.owner = &owner;
-    e.ownerHandle = owner.handle_;
-    e.h = h;
-    e.parent = parent;
-    routines_.push_back(e);
-    RoutineId id = e.id;
-    resumeAt(routines_.size() - 1);
-    return id;
-}
-
-void World::resumeAt(size_t index) {
-    for (;;) {
-        Routine::Handle h = routines_[index].h;
-        routines_[index].running = true;
-        h.resume();
-        RoutineEntry& e = routines_[index];
-        e.running = false;
-        if (e.done) {  // stopped while it ran
-            h.destroy();
-            e.h = {};
-            return;
-        }
-        auto& p = h.promise();
-        if (h.done()) {
-            if (p.error) {
-                try {
-                    std::rethrow_exception(p.error);
-                } catch (const std::exception& ex) {
-                    log_.error(std::string("Routine failed: ") + ex.what());
-                } catch (...) {
-                    log_.error("Routine failed");
-                }
-            }
-            finishRoutine(index);
-            return;
-        }
-        e.wait = p.wait;
-        e.frameSuspended = time_.frameCount_;
-        e.childDone = false;
-        switch (p.wait) {
-            case WaitKind::Seconds: e.until = time_.time_ + p.amount; break;
-            case WaitKind::Realtime: e.until = time_.realtime_ + p.amount; break;
-            case WaitKind::Child: {
-                Routine child(p.child);
-                p.child = {};
-                RoutineId parentId = e.id;
-                Component* owner = e.owner;
-                RoutineId cid = startRoutine(*owner, std::move(child), parentId);
-                RoutineEntry& again = routines_[index];
-                again.waitingFor = cid;
-                bool alive = false;
-                for (auto& r : routines_)
-                    if (r.id == cid && !r.done) alive = true;
-                if (!alive && !again.done) continue;  // the child ended at once: go on now
-                return;
-            }
-            default: break;
-        }
-        return;
-    }
-}
-
-void World::finishRoutine(size_t index) {
-    RoutineEntry& e = routines_[index];
-    if (e.h) e.h.destroy();
-    e.h = {};
-    e.done = true;
-    if (e.parent)
-        for (auto& r : routines_)
-            if (r.id == e.parent && !r.done && r.wait == WaitKind::Child) r.childDone = true;
-}
-
-void World::stopRoutine(RoutineId id) {
-    if (id == 0) return;
-    for (size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.id != id || e.done) continue;
-        e.done = true;
-        if (!e.running && e.h) {
-            e.h.destroy();
-            e.h = {};
-        }
-        for (size_t j = 0; j < routines_.size(); ++j)
-            if (routines_[j].parent == id && !routines_[j].done) stopRoutine(routines_[j].id);
-        return;
-    }
-}
-
-void World::stopRoutinesOf(const Component& c) {
-    for (size_t i = 0; i < routines_.size(); ++i)
-        if (routines_[i].owner == &c && !routines_[i].done) stopRoutine(routines_[i].id);
-}
-
-void World::resumeRoutines(WaitKind phase) {
-    const int frame = time_.frameCount_;
-    for (size_t i = 0, n = routines_.size(); i < n; ++i) {
-        RoutineEntry& e = routines_[i];
-        if (e.done || e.running) continue;
-        if (resolve(e.ownerHandle) != e.owner) {
-            stopRoutine(e.id);
-            continue;
-        }
-        bool ready = false;
-        switch (e.wait) {
-            case WaitKind::PhysicsStep: ready = phase == WaitKind::PhysicsStep; break;
-            case WaitKind::EndOfFrame: ready = phase == WaitKind::EndOfFrame; break;
-            case WaitKind::NextFrame: ready = phase == WaitKind::NextFrame && e.frameSuspended < frame; break;
-            case WaitKind::Seconds:
-                ready = phase == WaitKind::NextFrame && e.frameSuspended < frame && time_.time_ + 1e-9 >= e.until;
-                break;
-            case WaitKind::Realtime:
-                ready = phase == WaitKind::NextFrame && e.frameSuspended < frame && time_.realtime_ + 1e-9 >= e.until;
-                break;
-            case WaitKind::Until:
-                ready = phase == WaitKind::NextFrame && e.h.promise().until && e.h.promise().until();
-                break;
-            case WaitKind::Child: ready = phase == WaitKind::NextFrame && e.childDone; break;
-            case WaitKind::None: break;
-        }
-        if (ready) resumeAt(i);
-    }
-}
-
-// ---- Scheduled calls ----------------------------------------------------------------------------------
-void World::scheduleInvoke(Component& c, NameId name, float delay, float repeat) {
-    if (name == 0) return;
-    invocations_.push_back({&c, c.handle_, name, time_.time_ + std::max(0.0f, delay), repeat});
-}
-
-void World::cancelInvokes(const Component& c, NameId name) {
-    for (auto& inv : invocations_)
-        if (inv.target == &c && (name == 0 || inv.name == name)) inv.cancelled = true;
-}
-
-bool World::isInvoking(const Component& c, NameId name) const {
-    for (auto& inv : invocations_)
-        if (!inv.cancelled && inv.target == &c && (name == 0 || inv.name == name) && resolve(inv.handle) == &c)
-            return true;
-    return false;
-}
-
-void World::runInvocations() {
-    bool any = false;
-    for (size_t i = 0, n = invocations_.size(); i < n; ++i) {
-        Invocation& inv = invocations_[i];
-        if (inv.cancelled) { any = true; continue; }
-        if (resolve(inv.handle) != inv.target) { inv.cancelled = true; any = true; continue; }
-        if (time_.time_ + 1e-9 < inv.due) continue;
-        if (inv.repeat > 0.0f) inv.due += inv.repeat;
-        else { inv.cancelled = true; any = true; }
-        Component* target = inv.target;
-        NameId name = inv.name;
-        if (!target->call(name))
-            log_.warning("Trying to invoke method: " + target->owner_->name_ + "." + nameOf(name) + " couldn't be called.");
-    }
-    if (any) std::erase_if(invocations_, [](const Invocation& inv) { return inv.cancelled; });
-}
-
 // ---- Destruction --------------------------------------------------------------------------------------
 void World::destroy(GameObject* go, float delay) { requestDestroy(go, delay); }
 void World::destroy(Component* c, float delay) { requestDestroy(c, delay); }
@@ -589,7 +417,7 @@ void World::processDestroys() {
             if (resolve(h) != o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) {
                 // A pooled instance is parked instead, except when its scene or the World goes.
-                if (go->pool_ && !go->parked_ && !unloading_ && !tearingDown_ && park(*go)) continue;
+                if (go->pool_ && !go->parked_ && !unloading_ && !tearingDown_ && pools_.park(*go)) continue;
                 destroyNow(*go);
             } else {
                 destroyComponentNow(*static_cast<Component*>(o));
@@ -617,7 +445,7 @@ void World::destroyNow(GameObject& go) {
         for (auto& c : g->components_) {
             c->destroying_ = true;
             deactivateComponent(*c);
-            stopRoutinesOf(*c);
+            routines_.stopAllOf(*c);
         }
     }
     for (auto it = tree.rbegin(); it != tree.rend(); ++it)
@@ -656,7 +484,7 @@ void World::gatherTree(GameObject& root, std::vector<GameObject*>& tree) {
 void World::destroyComponentNow(Component& c) {
     c.destroying_ = true;
     deactivateComponent(c);
-    stopRoutinesOf(c);
+    routines_.stopAllOf(c);
     if (!c.destroyedCalled_) {
         c.destroyedCalled_ = true;
         if (c.awoken_) c.onDestroy();
@@ -680,89 +508,6 @@ void World::destroyScene(uint32_t sceneId) {
     }
     processDestroys();
     unloading_ = wasUnloading;
-}
-
-// ---- Pooled instances -----------------------------------------------------------------------------
-void World::adoptIntoPool(GameObject& root, ObjectPool& pool) {
-    root.pool_ = &pool;
-    if (pool.objects) return;  // the first instance tells the template's tree
-    std::vector<GameObject*> tree;
-    tree.swap(destroyTree_);
-    gatherTree(root, tree);
-    pool.objects = tree.size();
-    pool.components = 0;
-    for (GameObject* g : tree) pool.components += g->components_.size();
-    pool.scale = root.transform_.localScale_;
-    pool.active = root.activeSelf_;
-    destroyTree_.swap(tree);
-}
-
-// At the deferred-destroy point, in place of destroyNow: the instance goes inactive as on a
-// destroy (onDisable children first, routines and scheduled calls stopped), leaves its parent,
-// and every object and component in it takes a new handle, so each Ref to them reads empty.
-bool World::park(GameObject& root) {
-    ObjectPool& pool = *root.pool_;
-    if (pool.retired) return false;
-    root.activeSelf_ = false;
-    Transform* parent = root.transform_.parent_;
-    refreshActive(root, parent ? parent->owner_->activeInHierarchy_ : true);
-    std::vector<GameObject*> tree;
-    tree.swap(destroyTree_);
-    gatherTree(root, tree);
-    size_t components = 0;
-    for (GameObject* g : tree) components += g->components_.size();
-    const bool fits = tree.size() == pool.objects && components == pool.components;
-    if (fits) {
-        for (GameObject* g : tree) {
-            for (auto& c : g->components_) {
-                stopRoutinesOf(*c);  // those of a component disabled on its own ran on
-                cancelInvokes(*c, 0);
-                c->destroying_ = false;
-                c->startQueued_ = false;  // its old place in the start list is void
-                freeSlot(c->handle_);
-                allocSlot(c.get());
-            }
-            g->destroying_ = false;
-            g->parked_ = true;
-            freeSlot(g->handle_);
-            allocSlot(g);
-        }
-        if (parent) {
-            std::erase(parent->children_, &root.transform_);
-            root.transform_.parent_ = nullptr;
-            root.transform_.changed();
-        }
-        pool.parked.push_back(&root);
-    }
-    destroyTree_.swap(tree);
-    return fits;
-}
-
-// The newest parked instance, placed and re-activated like a fresh one: it joins the scene
-// being built or the active one, its root takes the template's name, built scale and active
-// flag, and its components get onEnable (after the open build batch, if any). Components of
-// pooled templates set the rest of their state afresh in onEnable.
-GameObject* World::unpark(ObjectPool& pool, std::string_view name, const Vec3& position, const Quat& rotation,
-                          GameObject* parent) {
-    GameObject* root = pool.parked.back();
-    pool.parked.pop_back();
-    setParkedOfTree(root->transform_, false);
-    setSceneOfTree(root->transform_, creationSceneId());
-    root->name_.assign(name);
-    root->transform_.setLocalScale(pool.scale);
-    if (parent) root->transform_.setParent(&parent->transform_, false);
-    root->transform_.setPosition(position);
-    root->transform_.setRotation(rotation);
-    root->setActive(pool.active);
-    return root;
-}
-
-void World::dropParked(ObjectPool& pool) {
-    for (GameObject* go : pool.parked) {
-        go->pool_ = nullptr;  // destroyed for real at the end of the frame
-        requestDestroy(go, 0.0f);
-    }
-    pool.parked.clear();
 }
 
 }  // namespace eng

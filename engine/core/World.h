@@ -14,10 +14,13 @@
 #include "engine/core/Calls.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InstancePools.h"
 #include "engine/core/ObjectPool.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/core/RoutineScheduler.h"
 #include "engine/core/Scene.h"
+#include "engine/core/ScheduledCalls.h"
 #include "engine/core/Time.h"
 #include "engine/services/Application.h"
 #include "engine/services/DateTime.h"
@@ -179,6 +182,9 @@ private:
     friend class Transform;
     friend class SceneManager;
     friend class Resources;
+    friend class InstancePools;
+    friend class RoutineScheduler;
+    friend class ScheduledCalls;
 
     struct StringHash {
         using is_transparent = void;
@@ -205,28 +211,6 @@ private:
         }
         explicit StateHolder(World& w) : value(make(w)) {}
         T value;
-    };
-    struct Invocation {
-        Component* target;
-        ObjectHandle handle;
-        NameId name;
-        double due;
-        float repeat;  // <= 0: once
-        bool cancelled = false;
-    };
-    struct RoutineEntry {
-        RoutineId id;
-        Component* owner;
-        ObjectHandle ownerHandle;
-        Routine::Handle h;
-        WaitKind wait = WaitKind::None;
-        double until = 0.0;
-        int frameSuspended = 0;
-        RoutineId waitingFor = 0;
-        RoutineId parent = 0;
-        bool childDone = false;
-        bool done = false;
-        bool running = false;
     };
     struct DelayedDestroy {
         Object* target;
@@ -277,17 +261,6 @@ private:
     void queueStart(Component& c);  // start() at the next start pass, once active and enabled
     void runStarts();
 
-    // Routines and scheduled calls.
-    RoutineId startRoutine(Component& owner, Routine r, RoutineId parent = 0);
-    void resumeAt(size_t index);
-    void stopRoutine(RoutineId id);
-    void stopRoutinesOf(const Component& c);
-    void resumeRoutines(WaitKind kind);
-    void runInvocations();
-    void scheduleInvoke(Component& c, NameId name, float delay, float repeat);
-    void cancelInvokes(const Component& c, NameId name);  // name 0: all
-    bool isInvoking(const Component& c, NameId name) const;
-
     // Destruction.
     void requestDestroy(Object* o, float delay);
     void processDestroys();
@@ -295,14 +268,7 @@ private:
     void destroyComponentNow(Component& c);
     void destroyScene(uint32_t sceneId);  // every root of that scene (0: every non-survivor)
 
-    // Recycling of pooled templates' instances (see ObjectPool).
-    void adoptIntoPool(GameObject& root, ObjectPool& pool);  // a freshly built instance
-    GameObject* unpark(ObjectPool& pool, std::string_view name, const Vec3& position, const Quat& rotation,
-                       GameObject* parent);
-    bool park(GameObject& root);  // false: the tree no longer matches, destroy it for real
-    void dropParked(ObjectPool& pool);  // destroys the parked instances at the end of the frame
     void gatherTree(GameObject& root, std::vector<GameObject*>& tree);  // parents first
-    void finishRoutine(size_t index);
     uint32_t creationSceneId() const;
 
     WorldOptions options_;
@@ -330,9 +296,9 @@ private:
     int batchDepth_ = 0;
     uint32_t buildSceneId_ = 0;
 
-    std::vector<Invocation> invocations_;
-    std::vector<RoutineEntry> routines_;
-    RoutineId nextRoutineId_ = 1;
+    RoutineScheduler routines_;
+    ScheduledCalls invocations_;
+    InstancePools pools_;
     std::vector<std::pair<Object*, ObjectHandle>> destroyQueue_, destroyScratch_;
     std::vector<std::pair<Component*, ObjectHandle>> startScratch_;
     std::vector<DelayedDestroy> delayedDestroys_;

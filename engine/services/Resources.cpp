@@ -45,7 +45,7 @@ void Resources::registerPooledTemplate(std::string name, TemplateBuilder builder
 void Resources::define(std::string name, TemplateBuilder builder, bool pooled) {
     Entry& e = templates_[std::move(name)];
     if (e.pool) {  // instances of the old definition are not handed out again
-        world_.dropParked(*e.pool);
+        world_.pools_.dropParked(*e.pool);
         e.pool->retired = true;
         e.pool = nullptr;
     }
@@ -69,7 +69,7 @@ GameObject* Resources::instantiate(std::string_view name, const Vec3& position, 
         return nullptr;
     }
     Entry& e = it->second;
-    if (e.pool && !e.pool->parked.empty()) return world_.unpark(*e.pool, it->first, position, rotation, parent);
+    if (e.pool && !e.pool->parked.empty()) return world_.pools_.unpark(*e.pool, it->first, position, rotation, parent);
     return build(e, name, position, rotation, parent);
 }
 
@@ -80,7 +80,7 @@ GameObject* Resources::build(Entry& e, std::string_view name, const Vec3& positi
     root->transform().setPosition(position);
     root->transform().setRotation(rotation);
     e.builder(*root);
-    if (e.pool) world_.adoptIntoPool(*root, *e.pool);
+    if (e.pool) world_.pools_.adopt(*root, *e.pool);
     return root;
 }
 
@@ -90,7 +90,7 @@ void Resources::prepare(std::string_view name, size_t count) {
     Entry& e = it->second;
     while (e.pool->parked.size() < count) {
         GameObject* root = build(e, name, Vec3(0.0f), Quat(1, 0, 0, 0), nullptr);
-        if (!world_.park(*root)) {  // a builder that changes what it builds: nothing to keep
+        if (!world_.pools_.park(*root)) {  // a builder that changes what it builds: nothing to keep
             world_.destroy(root);
             return;
         }
