@@ -76,8 +76,10 @@ eng::GameObject* buildMainScreen(MenuContext& ctx) {
     tileRow(w, go, *menu, "UpperTiles", -110.0f, upper, SlideFrom::Left);
     tileRow(w, go, *menu, "LowerTiles", -190.0f, lower, SlideFrom::Right);
 
-    callButton(w, go, "MoreGames", {-110.0f, -290.0f}, {200.0f, 44.0f}, "More games", CardDark, *menu, "moreGamesPressed");
-    callButton(w, go, "Privacy", {110.0f, -290.0f}, {200.0f, 44.0f}, "Privacy", CardDark, *menu, "PrivacyPolicyPressed");
+    callButton(w, go, "MoreGames", {-220.0f, -290.0f}, {200.0f, 44.0f}, "More games", CardDark, *menu, "moreGamesPressed");
+    // The whole store in a scene of its own; the STORE tile above opens it inside the menu.
+    actionButton(w, go, {0.0f, -290.0f}, {200.0f, 44.0f}, "Shop", CardDark, *menu, "ButtonClick", "Store");
+    callButton(w, go, "Privacy", {220.0f, -290.0f}, {200.0f, 44.0f}, "Privacy", CardDark, *menu, "PrivacyPolicyPressed");
 
     menu->dropdown = languageDropdown(w, go, {-520.0f, 236.0f}, {200.0f, 48.0f}, *menu, "FuctionDropdown");
     menu->dropdown->setValueWithoutNotify(menu->change);

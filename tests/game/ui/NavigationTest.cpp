@@ -34,6 +34,12 @@ TEST_F(MenuTest, BackKeyFollowsItsTableAndTheTopBarShowsExitOnlyOnTheMainMenu) {
     EXPECT_EQ(screens().screenId, 0);
 }
 
+TEST_F(MenuTest, TheMainMenusShopOpensTheStoreInItsOwnScene) {
+    openMenu();
+    run("press Shop\nwait 1\n");
+    EXPECT_EQ(world().scenes().activeScene().name, "Store");
+}
+
 TEST_F(MenuTest, TopBarBackLeadsOtherwiseThanTheBackKey) {
     openMenu();
     run("press Missions\nexpect-screen 1\n"
