@@ -3,6 +3,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "FontLocator.h"
 #include "Gl.h"
@@ -18,19 +19,79 @@ constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "
                                       "DejaVuSans-BoldOblique.ttf"};
 constexpr const char* kCjkFontFile = "DroidSansFallbackFull.ttf";
 constexpr char32_t kFirstCjkCodepoint = 0x2E80;  // CJK radicals; kana, ideographs and Hangul lie above
+constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kTtfStyles[] = {TTF_STYLE_NORMAL, TTF_STYLE_BOLD, TTF_STYLE_ITALIC, TTF_STYLE_BOLD | TTF_STYLE_ITALIC};
 
-// DejaVu has no glyphs from the CJK blocks on: such a text is drawn with the fallback face.
-bool needsCjkFont(const std::string& text) {
-    for (size_t i = 0; i < text.size(); ++i) {
+// Code points of a UTF-8 text; a broken sequence stands as U+FFFD.
+std::u32string decode(const std::string& text) {
+    std::u32string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
         const auto b = static_cast<unsigned char>(text[i]);
-        if (b < 0xE0 || i + 2 >= text.size()) continue;
-        const char32_t cp = b >= 0xF0 ? 0x10000
-                                      : (static_cast<char32_t>(b & 0x0F) << 12) |
-                                            (static_cast<char32_t>(static_cast<unsigned char>(text[i + 1]) & 0x3F) << 6);
-        if (cp >= kFirstCjkCodepoint) return true;
+        const int extra = b < 0x80 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : -1;
+        if (extra < 0 || i + static_cast<size_t>(extra) >= text.size() + (extra == 0 ? 1 : 0)) {
+            out += extra == 0 ? static_cast<char32_t>(b) : U'\uFFFD';
+            ++i;
+            continue;
+        }
+        char32_t cp = extra == 0 ? b : b & (0x3F >> extra);
+        for (int k = 1; k <= extra; ++k) cp = (cp << 6) | (static_cast<unsigned char>(text[i + static_cast<size_t>(k)]) & 0x3F);
+        out += cp;
+        i += static_cast<size_t>(extra) + 1;
     }
+    return out;
+}
+
+std::string encode(const std::u32string& text, size_t from, size_t to) {
+    std::string out;
+    for (size_t i = from; i < to; ++i) {
+        const char32_t c = text[i];
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// DejaVu has no glyphs from the CJK blocks on: such a text needs the fallback face.
+bool needsCjkFont(const std::string& text) {
+    for (char32_t c : decode(text))
+        if (c >= kFirstCjkCodepoint) return true;
     return false;
+}
+
+// A line may break after a space or next to a CJK character (those scripts use no spaces).
+bool breaksAfter(const std::u32string& t, size_t i) {
+    return t[i] == U' ' || t[i] >= kFirstCjkCodepoint || (i + 1 < t.size() && t[i + 1] >= kFirstCjkCodepoint);
+}
+
+// Runs of one line drawn by the same face: DejaVu where it has the glyph, else the fallback.
+struct Run {
+    size_t from, to;
+    TTF_Font* face;
+};
+
+std::vector<Run> runsOf(const std::u32string& line, TTF_Font* latin, TTF_Font* cjk) {
+    std::vector<Run> runs;
+    for (size_t i = 0; i < line.size(); ++i) {
+        const bool fromLatin = TTF_GlyphIsProvided32(latin, line[i]) || !TTF_GlyphIsProvided32(cjk, line[i]);
+        TTF_Font* face = fromLatin ? latin : cjk;
+        if (runs.empty() || runs.back().face != face) runs.push_back({i, i + 1, face});
+        else runs.back().to = i + 1;
+    }
+    return runs;
 }
 
 }  // namespace
@@ -83,13 +144,17 @@ const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize,
     }
     Texture& tex = textures_[key];
     tex.lastUsed = frame_;
-    TTF_Font* f = font(pixelSize, style, needsCjkFont(text));
-    if (!f) return nullptr;
-    TTF_SetFontWrappedAlign(f, align == Center ? TTF_WRAPPED_ALIGN_CENTER
-                               : align == Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                : TTF_WRAPPED_ALIGN_LEFT);
-    const SDL_Color white{255, 255, 255, 255};
-    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(std::max(wrapWidth, 0)));
+    SDL_Surface* s = nullptr;
+    if (!cjkFile_.empty() && needsCjkFont(text)) {
+        s = renderMixed(text, pixelSize, style, std::max(wrapWidth, 0), align);
+    } else {
+        TTF_Font* f = font(pixelSize, style, false);
+        if (!f) return nullptr;
+        TTF_SetFontWrappedAlign(f, align == Center ? TTF_WRAPPED_ALIGN_CENTER
+                                   : align == Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                    : TTF_WRAPPED_ALIGN_LEFT);
+        s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), kWhite, static_cast<Uint32>(std::max(wrapWidth, 0)));
+    }
     if (!s) return nullptr;
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes R, G, B, A
     SDL_FreeSurface(s);
@@ -130,25 +195,93 @@ int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, i
         it->second.lastUsed = frame_;
         return it->second.size;
     }
+    int size = 0;
+    bool mixed = false;
     auto widest = [&](TTF_Font* f) {
         int most = 0;
         for (size_t from = 0; from <= text.size();) {
             const size_t end = wholeLine ? text.size() : std::min(text.find(' ', from), text.size());
             int w = 0, h = 0;
-            if (end > from && TTF_SizeUTF8(f, text.substr(from, end - from).c_str(), &w, &h) == 0) most = std::max(most, w);
+            if (end <= from) {
+                from = end + 1;
+                continue;
+            }
+            if (mixed) w = mixedWidth(decode(text.substr(from, end - from)), size, style);
+            else if (TTF_SizeUTF8(f, text.substr(from, end - from).c_str(), &w, &h) != 0) w = 0;
+            most = std::max(most, w);
             from = end + 1;
         }
         return most;
     };
-    int size = std::clamp(pixelSize, 1, kLargestSize);
-    const bool cjk = needsCjkFont(text);
+    size = std::clamp(pixelSize, 1, kLargestSize);
+    mixed = !cjkFile_.empty() && needsCjkFont(text);
     for (; size > kSmallestSize; size = size * 9 / 10) {
-        TTF_Font* f = font(size, style, cjk);
+        TTF_Font* f = font(size, style, false);
         if (!f || widest(f) <= width) break;
     }
     size = std::max(size, kSmallestSize);
     lineFits_[key] = {size, frame_};
     return size;
+}
+
+int TextCache::mixedWidth(const std::u32string& line, int pixelSize, Style style) {
+    TTF_Font* latin = font(pixelSize, style, false);
+    TTF_Font* cjk = font(pixelSize, style, true);
+    if (!latin || !cjk) return 0;
+    int width = 0;
+    for (const Run& r : runsOf(line, latin, cjk)) {
+        int w = 0, h = 0;
+        if (TTF_SizeUTF8(r.face, encode(line, r.from, r.to).c_str(), &w, &h) == 0) width += w;
+    }
+    return width;
+}
+
+SDL_Surface* TextCache::renderMixed(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align) {
+    TTF_Font* latin = font(pixelSize, style, false);
+    TTF_Font* cjk = font(pixelSize, style, true);
+    if (!latin || !cjk) return nullptr;
+    // Greedy line breaking at the last allowed break that still fits.
+    const std::u32string all = decode(text);
+    std::vector<std::u32string> lines;
+    for (size_t start = 0; start <= all.size();) {
+        size_t end = std::min(all.find(U'\n', start), all.size());
+        std::u32string rest = all.substr(start, end - start);
+        while (wrapWidth > 0 && rest.size() > 1 && mixedWidth(rest, pixelSize, style) > wrapWidth) {
+            size_t cut = 0;
+            for (size_t i = 0; i + 1 < rest.size(); ++i)
+                if (breaksAfter(rest, i) && mixedWidth(rest.substr(0, i + 1), pixelSize, style) <= wrapWidth) cut = i + 1;
+            if (cut == 0) break;
+            std::u32string head = rest.substr(0, cut);
+            while (!head.empty() && head.back() == U' ') head.pop_back();
+            lines.push_back(head);
+            rest.erase(0, cut);
+        }
+        lines.push_back(rest);
+        start = end + 1;
+    }
+    const int ascent = std::max(TTF_FontAscent(latin), TTF_FontAscent(cjk));
+    const int lineHeight = std::max(TTF_FontLineSkip(latin), TTF_FontLineSkip(cjk));
+    std::vector<int> widths;
+    int widest = 1;
+    for (const auto& l : lines) widest = std::max(widest, widths.emplace_back(mixedWidth(l, pixelSize, style)));
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, widest, lineHeight * static_cast<int>(lines.size()), 32,
+                                                      SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    for (size_t n = 0; n < lines.size(); ++n) {
+        const int spare = widest - widths[n];
+        int x = align == Center ? spare / 2 : align == Right ? spare : 0;
+        for (const Run& r : runsOf(lines[n], latin, cjk)) {
+            SDL_Surface* piece = TTF_RenderUTF8_Blended(r.face, encode(lines[n], r.from, r.to).c_str(), kWhite);
+            if (!piece) continue;
+            SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);  // runs sit side by side on a clear surface
+            SDL_Rect at{x, static_cast<int>(n) * lineHeight + ascent - TTF_FontAscent(r.face), piece->w, piece->h};
+            SDL_BlitSurface(piece, nullptr, out, &at);
+            x += piece->w;
+            SDL_FreeSurface(piece);
+        }
+    }
+    return out;
 }
 
 void TextCache::endFrame() {

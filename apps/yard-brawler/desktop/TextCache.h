@@ -1,6 +1,8 @@
 #pragma once
 // Texts rendered by SDL2_ttf with the DejaVu fonts into white-on-clear textures, kept while
-// they are drawn (the painter tints them). A text that has not been drawn for a while is
+// they are drawn (the painter tints them). A text with Chinese, Japanese or Korean in it is laid
+// out in runs, each character drawn by DejaVu when it has the glyph and by the fallback face
+// otherwise, so digits and Latin letters in such a text never show as boxes. A text that has not been drawn for a while is
 // dropped, so changing labels (clocks, counters) do not pile up.
 #include <cstdint>
 #include <map>
@@ -8,6 +10,7 @@
 #include <tuple>
 
 typedef struct _TTF_Font TTF_Font;
+struct SDL_Surface;
 
 namespace app {
 
@@ -46,6 +49,10 @@ public:
 private:
     using Key = std::tuple<std::string, int, int, int, int>;  // text, size, style, wrap, align
     TTF_Font* font(int pixelSize, Style style, bool cjk);
+    // Mixed-face texts: the width of one line, and the whole text drawn (lines broken at
+    // `wrapWidth` pixels, 0: only at line breaks).
+    int mixedWidth(const std::u32string& line, int pixelSize, Style style);
+    SDL_Surface* renderMixed(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align);
 
     std::string fontFiles_[StyleCount];
     std::string cjkFile_;  // drawn with for texts in Chinese, Japanese or Korean; empty when not installed
