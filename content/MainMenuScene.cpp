@@ -58,7 +58,8 @@ void buildMainMenuScene(eng::World& world) {
 
     auto* handler = canvas->addComponent<UIScreensHandler>();
     auto* loading = world.createObject("LoadingGamePlay", canvas)->addComponent<LoadingGamePlay>();
-    menu::MenuContext ctx{world, &widgets::fill(world, "Screens", canvas)->gameObject(), handler, loading};
+    eng::RectTransform* screens = widgets::fill(world, "Screens", canvas);
+    menu::MenuContext ctx{world, &screens->gameObject(), handler, loading};
     for (menu::ScreenBuilder build : menu::screenBuilders()) {
         eng::GameObject* s = build ? build(ctx) : nullptr;
         handler->allScreens.emplace_back(s);
@@ -66,7 +67,7 @@ void buildMainMenuScene(eng::World& world) {
     handler->screenId = UIScreensHandler::MainMenu;
     handler->screenFader = placeFader(world, canvas);
     menu::buildTopBar(ctx, canvas);
-    placeBannerStrip(world, canvas);
+    placeBannerStrip(world, canvas, *screens);
 }
 
 }  // namespace yb::content

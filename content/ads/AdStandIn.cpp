@@ -34,13 +34,16 @@ constexpr HouseAd HouseAds[] = {
     {"SPIN THE DAILY WHEEL", "Come back every day for coins, cash and spins", "Wheel"},
 };
 
-// Shows the strip while the AdMob network shows its banner.
+// Shows the strip while the AdMob network shows its banner, and makes room for it above the screens.
 class BannerStrip : public eng::Component {
 public:
     eng::GameObject* strip = nullptr;
+    eng::RectTransform* screens = nullptr;
     void update() override {
         const bool visible = eng::PlatformServices::of(world()).adMob->bannerVisible();
-        if (strip && strip->activeSelf() != visible) strip->setActive(visible);
+        if (!strip || strip->activeSelf() == visible) return;
+        strip->setActive(visible);
+        if (screens) screens->setOffsetMax({0.0f, visible ? -BannerHeight : 0.0f});
     }
 };
 
@@ -103,11 +106,15 @@ void showAdStandIn(eng::World& world, eng::AdFormat format, eng::AdNetwork::Show
                rewarded ? "CLOSE" : "SKIP", rewarded ? widgets::ButtonGrey : HouseRed, *ad, "Close");
 }
 
-void placeBannerStrip(eng::World& world, eng::GameObject* canvas) {
-    eng::GameObject* holder = world.createObject("AdBanner", canvas);
+void placeBannerStrip(eng::World& world, eng::GameObject* canvas, eng::RectTransform& screens) {
+    eng::RectTransform* holderRect = widgets::fill(world, "AdBanner", canvas);
+    eng::GameObject* holder = &holderRect->gameObject();
     auto* strip = holder->addComponent<BannerStrip>();
-    eng::RectTransform* r = box(world, "Strip", holder, {0.0f, BannerHeight / 2 - 360.0f}, {1280.0f, BannerHeight});
-    widgets::image(*r, HouseRed, "Solid")->raycastTarget = false;
+    strip->screens = &screens;
+    eng::RectTransform* r = widgets::rect(world, "Strip", holder, {0.5f, 1.0f}, {0.0f, -TopBarHeight - BannerHeight / 2},
+                                          {eng::Canvas::ReferenceWidth, BannerHeight});
+    // Taps on a banner are the banner's own: they never reach the menu below it.
+    widgets::image(*r, HouseRed, "Solid")->raycastTarget = true;
     text(world, "Line", &r->gameObject(), {0.0f, 0.0f}, {1200.0f, BannerHeight}, "YARD BRAWLER  -  NEW FIGHTERS IN THE STORE", 18,
          widgets::Ink);
     strip->strip = &r->gameObject();

@@ -7,6 +7,7 @@
 #include "engine/services/AdNetwork.h"
 
 namespace eng {
+class RectTransform;
 class Text;
 }
 
@@ -36,7 +37,9 @@ private:
 
 // Shows the stand-in for one ad; `done` gets how it ended.
 void showAdStandIn(eng::World& world, eng::AdFormat format, eng::AdNetwork::Shown done);
-// The banner strip along the menu's lower edge (the top bar holds the top), shown while the AdMob banner is.
-void placeBannerStrip(eng::World& world, eng::GameObject* canvas);
+// The banner strip at the top of the menu, under the top bar, shown while the AdMob banner is.
+// While it shows, `screens` (the screens' container) gives up the strip's height at its top, so
+// the banner never lies over a control.
+void placeBannerStrip(eng::World& world, eng::GameObject* canvas, eng::RectTransform& screens);
 
 }  // namespace yb::content
