@@ -4,11 +4,14 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/ui/UIScreensHandler.h"
 
 namespace yb {
 
 namespace {
 using eng::KeyCode;
+
+constexpr KeyCode PadBackKey = eng::joystickButton(1);  // a pad's B cancels like Escape
 
 // The first keyboard key that went down this frame (mouse and pad buttons are not keys here).
 KeyCode keyPressed(const eng::Input& in) {
@@ -32,18 +35,18 @@ void DesktopSettingsUI::registerCalls() {
 }
 
 void DesktopSettingsUI::onEnable() {
-    waiting_ = -1;
+    waitFor(-1);
     if (eng::GameObject* p = panel.get()) p->setActive(false);
 }
 
 void DesktopSettingsUI::Open() {
     if (eng::GameObject* p = panel.get()) p->setActive(true);
-    waiting_ = -1;
+    waitFor(-1);
     refresh();
 }
 
 void DesktopSettingsUI::Close() {
-    waiting_ = -1;
+    waitFor(-1);
     if (eng::GameObject* p = panel.get()) p->setActive(false);
 }
 
@@ -62,23 +65,34 @@ void DesktopSettingsUI::FullScreenClicked() {
 
 void DesktopSettingsUI::KeyClicked(int action) {
     if (action < 0 || action >= DesktopSettings::ActionCount) return;
-    waiting_ = action;
+    waitFor(action);
     refresh();
 }
 
 void DesktopSettingsUI::ResetKeys() {
     DesktopSettings::resetKeys(world());
-    waiting_ = -1;
+    waitFor(-1);
     refresh();
 }
 
-// Waits for the key of the chosen action; Escape cancels and is not passed on as "back".
+// While a key is being chosen the menu's switcher leaves the back key to this panel.
+void DesktopSettingsUI::waitFor(int action) {
+    waiting_ = action;
+    auto* screens = world().findObjectOfType<UIScreensHandler>();
+    if (!screens) return;
+    if (action >= 0) screens->backKeyHolder = this;
+    else if (screens->backKeyHolder == this) screens->backKeyHolder = nullptr;
+}
+
+// Waits for the key of the chosen action; Escape or a pad's B cancels and is not passed on as "back".
 void DesktopSettingsUI::update() {
     if (waiting_ < 0) return;
-    const KeyCode k = keyPressed(eng::Input::of(world()));
+    eng::Input& input = eng::Input::of(world());
+    const bool cancelled = input.takeKeyDown(KeyCode::Escape) || input.takeKeyDown(PadBackKey);
+    const KeyCode k = cancelled ? KeyCode::Escape : keyPressed(input);
     if (k == KeyCode::None) return;
     if (k != KeyCode::Escape && !DesktopSettings::setKey(world(), static_cast<FightAction>(waiting_), k)) return;
-    waiting_ = -1;
+    waitFor(-1);
     refresh();
 }
 

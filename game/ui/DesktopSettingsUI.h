@@ -1,7 +1,8 @@
 #pragma once
 // DesktopSettingsUI: the desktop panel of the settings screen: music and effects volume, full
 // screen, and the key of each fight action. A key button waits for the next key pressed and
-// binds it (Escape leaves it as it was); keys the game keeps for itself are refused.
+// binds it (Escape or a pad's B leaves it as it was, and goes no further: the menu's switcher
+// leaves the back key to the panel meanwhile); keys the game keeps for itself are refused.
 #include <array>
 
 #include "engine/core/Component.h"
@@ -43,6 +44,7 @@ protected:
 
 private:
     void refresh();
+    void waitFor(int action);
     int waiting_ = -1;  // the action whose key is being chosen, -1 for none
 };
 

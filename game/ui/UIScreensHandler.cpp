@@ -77,6 +77,7 @@ void UIScreensHandler::setScreen(int32_t id) {
 void UIScreensHandler::BackPressed(int32_t id) { setScreen(backButtonTarget(screenId, id)); }
 
 void UIScreensHandler::update() {
+    if (const eng::Component* holder = backKeyHolder.get(); holder && holder->isActiveAndEnabled()) return;
     eng::Input& input = eng::Input::of(world());
     if (!input.takeKeyDown(BackKey) && !input.takeKeyDown(PadBackKey)) return;
     MenuServices::click(world());

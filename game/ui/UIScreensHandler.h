@@ -41,6 +41,9 @@ public:
     int32_t screenId = MainMenu;
     eng::Ref<ScreenFader> screenFader;
     eng::Ref<TopBarUiController> topBar;
+    // A window that answers the back key itself while it is active (a key being chosen): the
+    // switcher leaves the key alone meanwhile, so one press makes one move.
+    eng::Ref<eng::Component> backKeyHolder;
 
     // Where the back key leads from `active`, or Stays.
     static int32_t backTarget(int32_t active);

@@ -7,6 +7,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
 #include "game/economy/StoreManager.h"
 #include "game/ui/AnimatedText.h"
@@ -45,6 +46,15 @@ TEST_F(MenuTest, SettingsFirstRunWritesBothSwitchesOnAndTheyFlipTheStoredValues)
     ui->sensitivitySlider->setValue(0.7f);
     EXPECT_FLOAT_EQ(prefs.getFloat("sensitivity", 0.0f), 1.2f);
     run("press Back\nexpect-screen 0\n");
+}
+
+TEST_F(MenuTest, EscapeWhileChoosingAFightKeyCancelsTheChoiceAndStaysOnTheSettings) {
+    openMenu();
+    run("press Settings\npress Desktop\npress Key Punch\nexpect press a key\n"
+        "key Escape\nexpect-screen 3\n");
+    EXPECT_TRUE(shown("MainMenu/Screens/Settings/DesktopPanel")) << "the one press only cancelled the choice";
+    EXPECT_EQ(DesktopSettings::key(world(), FightAction::Punch), DesktopSettings::defaultKey(FightAction::Punch));
+    run("key Escape\nexpect-screen 0\n");  // no key is being chosen now: back as usual
 }
 
 TEST_F(MenuTest, MessageBarStaysItsTimeAndCancelHidesItASecondLater) {
