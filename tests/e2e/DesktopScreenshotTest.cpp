@@ -428,6 +428,30 @@ TEST_F(DesktopScreenshot, TheWindowFitsTheScreenAndTheCoverFillsItAtAnyShape) {
             EXPECT_EQ(storedInt(dataDirOf(c.name), "WindowWidth"), c.width) << "not remembered";
         }
     }
+
+    // Full screen switched on from the settings on a 4:3 screen with no window manager: the
+    // picture fills the screen with the top bar drawn where the menu places it, and switching
+    // back gives the window its size again.
+    VirtualDisplay display;
+    ASSERT_TRUE(display.start(*xvfb, "1024x768x24"));
+    const fs::path back = work_ / "toggled-back.png";
+    const fs::path script = work_ / "toggle.txt";
+    std::ofstream(script) << "wait 7\npress Settings\npress Desktop\npress FullScreen\npress DesktopDone\npress Back\nwait 1\n"
+                          << "screenshot " << (work_ / "toggled.png").string() << "\n"
+                          << "press Settings\npress Desktop\npress FullScreen\nwait 1\nscreenshot " << back.string() << "\n";
+    Shot s = shoot("toggled", 30.0f, {"--ui-script", script.string()}, &display);
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    EXPECT_EQ(s.picture.width, 1024);
+    ASSERT_EQ(s.picture.height, 768);
+    ASSERT_TRUE(s.report.is_object()) << s.output;
+    double exitShown = 0.0;
+    for (const json& image : s.report["images"])
+        if (image["path"] == "MainMenu/TopBar/Exit") exitShown = shareLike(s.picture, boxOf(image["box"], s.picture), image["color"]);
+    EXPECT_GT(exitShown, 0.5) << "the top bar's EXIT is not drawn at the top of the full-screen picture";
+    const auto windowed = readPng(back);
+    ASSERT_TRUE(windowed);
+    EXPECT_EQ(windowed->width, 1024);
+    EXPECT_EQ(windowed->height, 576) << "the window did not get its size back";
 }
 
 }  // namespace

@@ -139,7 +139,7 @@ void DesktopClient::followSettings() {
     const uint32_t revision = yb::DesktopSettings::revision(world_);
     if (revision == settingsSeen_) return;
     settingsSeen_ = revision;
-    window_->setFullScreen(yb::DesktopSettings::fullScreen(world_));
+    window_->setFullScreen(yb::DesktopSettings::fullScreen(world_), windowed_);
     windowResized();
 }
 

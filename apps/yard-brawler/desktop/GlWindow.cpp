@@ -1,5 +1,6 @@
 #include "GlWindow.h"
 
+#include <GL/glx.h>
 #include <SDL2/SDL.h>
 
 #include <cstring>
@@ -13,6 +14,22 @@ WindowSize usableScreen() {
     SDL_Rect r{};
     if (SDL_GetDisplayUsableBounds(0, &r) != 0) return {};
     return {r.w, r.h};
+}
+
+// The size the X server gives the window now. SDL reports the screen's size as soon as full
+// screen is asked for, even where nothing (no window manager) makes the window that large.
+// False where the context is not GLX (EGL, Wayland): SDL's figure is all there is there.
+bool serverDrawableSize(int& width, int& height) {
+    Display* display = glXGetCurrentDisplay();
+    const GLXDrawable drawable = glXGetCurrentDrawable();
+    if (!display || !drawable) return false;
+    unsigned w = 0, h = 0;
+    glXQueryDrawable(display, drawable, GLX_WIDTH, &w);
+    glXQueryDrawable(display, drawable, GLX_HEIGHT, &h);
+    if (w == 0 || h == 0) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
 }
 }  // namespace
 
@@ -30,9 +47,15 @@ std::unique_ptr<GlWindow> GlWindow::open(const std::string& title, WindowSize re
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
 
     std::unique_ptr<GlWindow> w(new GlWindow());
-    const WindowSize size = initialWindowSize(remembered, usableScreen());
+    w->opened_ = initialWindowSize(remembered, usableScreen());
+    WindowSize size = w->opened_;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (fullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (fullScreen) {
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        // Opened at the screen's size, as without a window manager nothing would make it so.
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(0, &screen) == 0) size = {screen.w, screen.h};
+    }
     w->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
                                   flags);
     if (!w->window_) {
@@ -56,13 +79,30 @@ GlWindow::~GlWindow() {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
-void GlWindow::refreshSize() { SDL_GL_GetDrawableSize(window_, &width_, &height_); }
+void GlWindow::refreshSize() {
+    if (!serverDrawableSize(width_, height_)) SDL_GL_GetDrawableSize(window_, &width_, &height_);
+}
 
 bool GlWindow::fullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
 
-void GlWindow::setFullScreen(bool on) {
+// The window is first made as large as its screen, and on the way back given its windowed size
+// (or the size it would have opened at): without a window manager nobody else resizes it, and
+// with one this changes nothing the player sees.
+void GlWindow::setFullScreen(bool on, WindowSize windowed) {
     if (fullScreen() == on) return;
+    if (on) {
+        SDL_Rect screen{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &screen) == 0) {
+            SDL_SetWindowPosition(window_, screen.x, screen.y);
+            SDL_SetWindowSize(window_, screen.w, screen.h);
+        }
+    }
     SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (!on) {
+        const WindowSize size = windowed.valid() ? windowed : opened_;
+        SDL_SetWindowSize(window_, size.width, size.height);
+        SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    }
     refreshSize();
 }
 

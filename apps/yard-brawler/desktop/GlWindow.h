@@ -23,12 +23,15 @@ public:
     GlWindow& operator=(const GlWindow&) = delete;
 
     SDL_Window* sdl() const { return window_; }
-    // Size of the drawable area in pixels (refreshed by refreshSize after a resize).
+    // Size of the drawable area in pixels as the display server has it (refreshed by
+    // refreshSize after a resize or a full-screen change).
     int width() const { return width_; }
     int height() const { return height_; }
     void refreshSize();
     bool fullScreen() const;
-    void setFullScreen(bool on);
+    // Going back to a window gives it `windowed` (its size before full screen) when valid, else
+    // the size it would have opened at.
+    void setFullScreen(bool on, WindowSize windowed = {});
     // The window's own size in screen units (not the drawable's pixels), when not full screen.
     WindowSize windowedSize() const;
     void swap();
@@ -41,6 +44,7 @@ private:
     void* context_ = nullptr;
     int width_ = 0;
     int height_ = 0;
+    WindowSize opened_;  // the windowed size chosen at opening
 };
 
 }  // namespace app
