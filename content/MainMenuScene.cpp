@@ -12,7 +12,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/economy/StoreManager.h"
-#include "game/level/LoadingGamePlay.h"
+#include "game/ui/LoadingGamePlay.h"
 #include "game/ui/ScreenFader.h"
 #include "game/ui/UIScreensHandler.h"
 

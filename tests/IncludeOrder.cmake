@@ -9,14 +9,6 @@ string(REGEX REPLACE "^Game subsystems, lowest first: " "" order_line "${order_l
 string(REGEX REPLACE "[ .]" "" order_line "${order_line}")
 string(REPLACE "," ";" order "${order_line}")
 
-# Includes that still run upward, each to be removed (see docs/ARCHITECTURE.md).
-set(known_upward
-    "game/economy/StoreUIController.cpp>game/level/LevelServices.h"
-    "game/economy/StoreUIController.cpp>game/level/LoadingGamePlay.h"
-    "game/economy/WeaponsUIController.cpp>game/level/LevelServices.h"
-    "game/economy/ZrCharacterSelectionUI.cpp>game/level/LevelServices.h"
-    "game/economy/ZrCharacterSelectionUI.cpp>game/level/LoadingGamePlay.h")
-
 file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/game/*.h" "${SOURCE_DIR}/game/*.cpp")
 set(faults "")
 foreach(src IN LISTS sources)
@@ -33,10 +25,7 @@ foreach(src IN LISTS sources)
     set(header "${CMAKE_MATCH_1}")
     list(FIND order "${CMAKE_MATCH_2}" to_rank)
     if(to_rank GREATER from_rank OR to_rank EQUAL -1)
-      list(FIND known_upward "${src}>${header}" known)
-      if(known EQUAL -1)
-        string(APPEND faults "\n  ${src} includes ${header}")
-      endif()
+      string(APPEND faults "\n  ${src} includes ${header}")
     endif()
   endforeach()
 endforeach()

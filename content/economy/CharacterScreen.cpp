@@ -12,9 +12,9 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
 #include "game/economy/CharacterRotation.h"
-#include "game/economy/UpgradeItemCharacterUI.h"
 #include "game/economy/ZRCharacterManager.h"
-#include "game/economy/ZrCharacterSelectionUI.h"
+#include "game/ui/UpgradeItemCharacterUI.h"
+#include "game/ui/ZrCharacterSelectionUI.h"
 
 namespace yb::content {
 

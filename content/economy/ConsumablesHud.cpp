@@ -5,8 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/economy/FightConsumables.h"
-#include "game/economy/StoreUIController.h"
+#include "game/ui/FightConsumables.h"
+#include "game/ui/StoreUIController.h"
 
 namespace yb::content {
 

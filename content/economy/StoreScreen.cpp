@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/StoreManager.h"
-#include "game/economy/StoreUIController.h"
 #include "game/ui/MainMenuLocalization.h"
+#include "game/ui/StoreUIController.h"
 
 namespace yb::content {
 

@@ -7,9 +7,9 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameController.h"
-#include "game/economy/UpgradeItemUI.h"
 #include "game/economy/WeaponManagerStore.h"
-#include "game/economy/WeaponsUIController.h"
+#include "game/ui/UpgradeItemUI.h"
+#include "game/ui/WeaponsUIController.h"
 
 namespace yb::content {
 

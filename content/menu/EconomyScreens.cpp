@@ -9,9 +9,9 @@
 #include "content/screens/ScreenWidgets.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
-#include "game/economy/StoreUIController.h"
-#include "game/economy/ZrCharacterSelectionUI.h"
-#include "game/level/LoadingGamePlay.h"
+#include "game/ui/LoadingGamePlay.h"
+#include "game/ui/StoreUIController.h"
+#include "game/ui/ZrCharacterSelectionUI.h"
 
 namespace yb::content::menu {
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "game/fighting/input/InputManager.h"
 #include "game/fighting/screens/UIManager.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

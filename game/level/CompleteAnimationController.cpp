@@ -4,7 +4,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Tweens.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

@@ -5,7 +5,7 @@
 #include "game/fighting/screens/UIManager.h"
 #include "game/level/FloatingText.h"
 #include "game/level/GameSceneController.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

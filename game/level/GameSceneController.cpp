@@ -10,15 +10,15 @@
 #include "game/core/EventManager.h"
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
-#include "game/fighting/waves/EnemyWaveSystemManager.h"
 #include "game/fighting/health/HealthSystem.h"
 #include "game/fighting/player/PlayerSpawnPoint.h"
 #include "game/fighting/scene/FightScene.h"
 #include "game/fighting/screens/UIManager.h"
-#include "game/level/LevelServices.h"
+#include "game/fighting/waves/EnemyWaveSystemManager.h"
 #include "game/level/BaseUI.h"
 #include "game/level/LoadingBar.h"
 #include "game/level/typewriter.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

@@ -8,8 +8,8 @@
 #include "game/core/Timeline.h"
 #include "game/economy/StoreManager.h"
 #include "game/level/GameSceneController.h"
-#include "game/level/LevelServices.h"
 #include "game/level/ScoreManager.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

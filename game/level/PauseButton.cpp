@@ -4,10 +4,10 @@
 #include "engine/input/Input.h"
 #include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
-#include "game/economy/StoreUIController.h"
 #include "game/fighting/screens/UIManager.h"
 #include "game/level/GameSceneController.h"
 #include "game/level/PauseUI.h"
+#include "game/ui/StoreUIController.h"
 
 namespace yb {
 

@@ -3,7 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Slider.h"
 #include "game/core/Constants.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

@@ -8,7 +8,7 @@
 #include "game/economy/StoreManager.h"
 #include "game/level/FloatingText.h"
 #include "game/level/GameSceneController.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

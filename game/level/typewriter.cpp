@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 namespace yb {
 

@@ -15,10 +15,10 @@
 #include "game/core/Timeline.h"
 #include "game/economy/StoreManager.h"
 #include "game/economy/ZRCharacterManager.h"
-#include "game/economy/ZrCharacterSelectionUI.h"
 #include "game/fighting/player/GlobalPlayerData.h"
 #include "game/fighting/player/PlayerCombat.h"
 #include "game/level/GameSceneController.h"
+#include "game/ui/ZrCharacterSelectionUI.h"
 #include "support/TestWorld.h"
 
 namespace {

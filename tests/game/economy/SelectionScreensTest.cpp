@@ -11,13 +11,13 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/economy/StoreManager.h"
-#include "game/economy/UpgradeItemCharacterUI.h"
-#include "game/economy/UpgradeItemUI.h"
 #include "game/economy/WeaponManagerStore.h"
-#include "game/economy/WeaponsUIController.h"
 #include "game/economy/ZRCharacterManager.h"
-#include "game/economy/ZrCharacterSelectionUI.h"
 #include "game/fighting/player/GlobalPlayerData.h"
+#include "game/ui/UpgradeItemCharacterUI.h"
+#include "game/ui/UpgradeItemUI.h"
+#include "game/ui/WeaponsUIController.h"
+#include "game/ui/ZrCharacterSelectionUI.h"
 #include "support/TestWorld.h"
 
 using namespace yb;

@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameController.h"
 #include "game/economy/StoreManager.h"
-#include "game/economy/StoreUIController.h"
+#include "game/ui/StoreUIController.h"
 #include "support/TestWorld.h"
 
 using namespace yb;

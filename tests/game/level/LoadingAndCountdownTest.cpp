@@ -7,9 +7,9 @@
 #include "game/fighting/screens/UIManager.h"
 #include "game/level/CounterTextController.h"
 #include "game/level/GameSceneController.h"
-#include "game/level/LoadingGamePlay.h"
 #include "game/level/TimeScaleOnEnable.h"
 #include "game/level/typewriter.h"
+#include "game/ui/LoadingGamePlay.h"
 #include "support/TestWorld.h"
 
 using namespace yb;

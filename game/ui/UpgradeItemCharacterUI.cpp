@@ -1,4 +1,4 @@
-#include "game/economy/UpgradeItemCharacterUI.h"
+#include "game/ui/UpgradeItemCharacterUI.h"
 
 #include <string>
 
@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/UpgradeItemCharacter.h"
-#include "game/economy/UpgradeItemUI.h"
-#include "game/economy/ZrCharacterSelectionUI.h"
+#include "game/ui/UpgradeItemUI.h"
+#include "game/ui/ZrCharacterSelectionUI.h"
 
 namespace yb {
 

@@ -1,4 +1,4 @@
-#include "game/economy/StoreUIController.h"
+#include "game/ui/StoreUIController.h"
 
 #include <string>
 
@@ -12,8 +12,8 @@
 #include "game/core/GameController.h"
 #include "game/economy/MenuSwitch.h"
 #include "game/economy/StoreManager.h"
-#include "game/level/LevelServices.h"
-#include "game/level/LoadingGamePlay.h"
+#include "game/ui/LevelServices.h"
+#include "game/ui/LoadingGamePlay.h"
 
 namespace yb {
 

@@ -1,4 +1,4 @@
-#include "game/economy/UpgradeItemUI.h"
+#include "game/ui/UpgradeItemUI.h"
 
 #include <algorithm>
 #include <cctype>
@@ -8,7 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/economy/UpgradeItem.h"
-#include "game/economy/WeaponsUIController.h"
+#include "game/ui/WeaponsUIController.h"
 
 namespace yb {
 

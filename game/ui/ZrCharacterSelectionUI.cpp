@@ -1,4 +1,4 @@
-#include "game/economy/ZrCharacterSelectionUI.h"
+#include "game/ui/ZrCharacterSelectionUI.h"
 
 #include <string>
 
@@ -8,12 +8,12 @@
 #include "game/core/GameController.h"
 #include "game/economy/CharacterModel.h"
 #include "game/economy/StoreManager.h"
-#include "game/economy/StoreUIController.h"
-#include "game/economy/UpgradeItemCharacterUI.h"
 #include "game/economy/ZRCharacterManager.h"
 #include "game/fighting/player/GlobalPlayerData.h"
-#include "game/level/LevelServices.h"
-#include "game/level/LoadingGamePlay.h"
+#include "game/ui/LevelServices.h"
+#include "game/ui/LoadingGamePlay.h"
+#include "game/ui/StoreUIController.h"
+#include "game/ui/UpgradeItemCharacterUI.h"
 
 namespace yb {
 

@@ -1,4 +1,4 @@
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/services/Localization.h"

@@ -1,4 +1,4 @@
-#include "game/economy/FightConsumables.h"
+#include "game/ui/FightConsumables.h"
 
 #include <limits>
 #include <string>
@@ -11,12 +11,12 @@
 #include "game/core/GameController.h"
 #include "game/core/Timeline.h"
 #include "game/economy/StoreManager.h"
-#include "game/economy/StoreUIController.h"
 #include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/health/HealthSystem.h"
 #include "game/fighting/scene/FightLevel.h"
 #include "game/fighting/scene/FightScene.h"
+#include "game/ui/StoreUIController.h"
 
 namespace yb {
 

@@ -1,4 +1,4 @@
-#include "game/level/LoadingGamePlay.h"
+#include "game/ui/LoadingGamePlay.h"
 
 #include "engine/core/World.h"
 

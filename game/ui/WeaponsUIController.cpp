@@ -1,4 +1,4 @@
-#include "game/economy/WeaponsUIController.h"
+#include "game/ui/WeaponsUIController.h"
 
 #include <string>
 
@@ -8,10 +8,10 @@
 #include "game/core/GameController.h"
 #include "game/economy/GunModel.h"
 #include "game/economy/StoreManager.h"
-#include "game/economy/StoreUIController.h"
-#include "game/economy/UpgradeItemUI.h"
 #include "game/economy/WeaponManagerStore.h"
-#include "game/level/LevelServices.h"
+#include "game/ui/LevelServices.h"
+#include "game/ui/StoreUIController.h"
+#include "game/ui/UpgradeItemUI.h"
 
 namespace yb {
 

@@ -1,7 +1,7 @@
 #pragma once
-// LevelServices: the level screens' one way to the optional long-lived managers (sound player,
-// ads manager, localisation, achievements, daily tasks, leaderboard). Each call tests the hub
-// reference first; a manager the run does not have simply skips its part of the work.
+// LevelServices: the fight screens' and the store's one way to the optional long-lived managers
+// (sound player, ads manager, localisation, achievements, daily tasks, leaderboard). Each call
+// tests the hub reference first; a manager the run does not have simply skips its part of the work.
 #include <functional>
 #include <initializer_list>
 #include <string_view>
