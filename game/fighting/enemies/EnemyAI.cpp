@@ -4,7 +4,7 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/fighting/units/AnimParams.h"
-#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/enemies/EnemyRoster.h"
 #include "game/fighting/audio/GlobalAudioPlayer.h"
 #include "game/fighting/units/UnitAnimator.h"
 #include "game/fighting/scene/FightLevel.h"
@@ -35,9 +35,9 @@ void EnemyAI::awake() {
 }
 
 void EnemyAI::start() {
-    EnemyManager& manager = EnemyManager::of(world());
-    spreadIndex_ = manager.addEnemy(*this);
-    ZSpread = static_cast<float>(manager.enemyList.size()) - 1.0f;
+    EnemyRoster& roster = EnemyRoster::of(world());
+    spreadIndex_ = roster.addEnemy(*this);
+    ZSpread = static_cast<float>(roster.listedCount()) - 1.0f;
     invoke("SetZSpread", ZSpreadDelay);
     startActions();
 }
@@ -124,7 +124,7 @@ void EnemyAI::holdStill() {
 }
 
 void EnemyAI::SetZSpread() {
-    const float n = static_cast<float>(EnemyManager::of(world()).enemyList.size());
+    const float n = static_cast<float>(EnemyRoster::of(world()).listedCount());
     const float radius = capsule ? capsule->radius() : 0.0f;
     ZSpread = zSpreadMultiplier * (2.0f * radius) * (static_cast<float>(spreadIndex_) - (n - 1.0f) * 0.5f);
     if (ZSpread > attackRangeDistance) ZSpread = attackRangeDistance - 0.1f;
@@ -139,7 +139,7 @@ void EnemyAI::Death() {
     if (animator) animator->SetAnimatorBool(anim::IsDead, true);
     Move(eng::Vec3(0.0f), 0.0f);
 
-    EnemyManager::of(world()).RemoveEnemyFromList(&gameObject());
+    EnemyRoster::of(world()).RemoveEnemyFromList(&gameObject());
     gameObject().setLayer(eng::Physics::DefaultLayer);
 
     if (enemyState == UNITSTATE::KNOCKDOWNGROUNDED) startRoutine(GroundHit());

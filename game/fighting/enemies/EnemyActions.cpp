@@ -13,7 +13,7 @@
 #include "game/core/Timeline.h"
 #include "game/fighting/units/AnimParams.h"
 #include "game/fighting/effects/CamSlowMotionDelay.h"
-#include "game/fighting/enemies/EnemyManager.h"
+#include "game/fighting/enemies/EnemyRoster.h"
 #include "game/fighting/audio/GlobalAudioPlayer.h"
 #include "game/fighting/units/GroundMask.h"
 #include "game/fighting/health/HealthSystem.h"
@@ -68,7 +68,7 @@ void EnemyActions::startActions() {
     if (!capsule) capsule = getComponent<eng::CapsuleCollider>();
     if (randomizeValues) SetRandomValues();
     if (!target) target = world().findWithTag("Player");
-    EnemyManager::of(world()).getActiveEnemies();
+    EnemyRoster::of(world()).getActiveEnemies();
     if (canDefendDuringAttack) defendableStates.push_back(UNITSTATE::ATTACK);
     HitLayerMask = eng::LayerMask::of(eng::Physics::PlayerLayer);
     if (canHitEnemies) HitLayerMask = HitLayerMask | eng::LayerMask::of(eng::Physics::EnemyLayer);
@@ -336,7 +336,7 @@ void EnemyActions::Hit(const DamageObject& d) {
     setState(UNITSTATE::HIT);
     if (inflictor) LookAtTarget(inflictor->transform().position());
     if (animator) animator->AddForce(-KnockbackForce);
-    if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyManager::of(world()).setAgressive(&gameObject());
+    if (enemyTactic != ENEMYTACTIC::ENGAGE) EnemyRoster::of(world()).setAgressive(&gameObject());
     invoke("Ready", hitRecoveryTime);
 }
 

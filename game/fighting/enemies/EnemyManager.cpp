@@ -9,6 +9,7 @@
 namespace yb {
 
 EnemyManager& EnemyManager::of(eng::World& world) { return world.state<EnemyManager>(); }
+EnemyRoster& EnemyRoster::of(eng::World& world) { return EnemyManager::of(world); }
 
 int EnemyManager::addEnemy(EnemyAI& enemy) {
     // Enemies whose objects went with an earlier scene would skew the depth lanes of new ones.
@@ -17,6 +18,8 @@ int EnemyManager::addEnemy(EnemyAI& enemy) {
     enemyList.push_back(&enemy);
     return static_cast<int>(enemyList.size()) - 1;
 }
+
+int EnemyManager::listedCount() const { return static_cast<int>(enemyList.size()); }
 
 const std::vector<eng::Ref<EnemyAI>>& EnemyManager::getActiveEnemies() {
     activeEnemies.clear();

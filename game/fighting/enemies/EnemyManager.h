@@ -6,6 +6,7 @@
 
 #include "engine/core/Ref.h"
 #include "game/fighting/enemies/ENEMYTACTIC.h"
+#include "game/fighting/enemies/EnemyRoster.h"
 
 namespace eng {
 class World;
@@ -16,7 +17,7 @@ namespace yb {
 
 class EnemyAI;
 
-class EnemyManager {
+class EnemyManager final : public EnemyRoster {
 public:
     static constexpr int DefaultMaxAttackers = 3;
 
@@ -29,14 +30,15 @@ public:
 
     // An enemy joins on its first frame; entries whose objects are gone are dropped first.
     // Returns its index in the list.
-    int addEnemy(EnemyAI& enemy);
+    int addEnemy(EnemyAI& enemy) override;
+    int listedCount() const override;
     // The listed enemies that still exist and whose objects are active, in list order.
-    const std::vector<eng::Ref<EnemyAI>>& getActiveEnemies();
-    void RemoveEnemyFromList(eng::GameObject* enemy);
+    const std::vector<eng::Ref<EnemyAI>>& getActiveEnemies() override;
+    void RemoveEnemyFromList(eng::GameObject* enemy) override;
     // The first MaxEnemyAttacking active enemies engage, all others keep a medium distance.
     void SetEnemyTactics();
     // That enemy engages; the first other active enemy falls back to a medium distance.
-    void setAgressive(eng::GameObject* enemy);
+    void setAgressive(eng::GameObject* enemy) override;
     void ForceEnemyTactic(ENEMYTACTIC tactic);
     void DisableAllEnemyAIs();
     void PlayerHasDied();
