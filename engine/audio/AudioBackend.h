@@ -2,6 +2,7 @@
 // Where sound goes: the desktop client mixes real samples (MixingAudioBackend under SDL), the
 // headless runner and the tests record what was played (RecordingAudioBackend). The
 // AudioSystem owns the voices and their timing; a backend only starts, adjusts and stops them.
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/math/Math.h"
@@ -38,6 +39,10 @@ enum class StopReason : uint8_t {
     Replaced,  // play() on a source that was still playing
     Disabled,  // the source or its object went inactive or was destroyed
 };
+
+// Room made up front for voices sounding at once (a fight's music, blows, falls and pick-ups
+// reach about half of it), so starting a voice does not allocate in a fight frame.
+inline constexpr size_t ExpectedVoices = 16;
 
 class AudioBackend {
 public:

@@ -11,6 +11,7 @@
 namespace eng {
 
 AudioSystem::AudioSystem(World& world) : world_(world), backend_(std::make_unique<RecordingAudioBackend>()) {
+    voices_.reserve(ExpectedVoices);
     world_.addSystem(this);
 }
 

@@ -33,6 +33,8 @@ class RecordingAudioBackend : public AudioBackend {
 public:
     static constexpr size_t MaxEvents = 4096;
 
+    RecordingAudioBackend() { live_.reserve(ExpectedVoices); }
+
     void start(VoiceId id, const VoiceStart& start) override;
     void update(VoiceId id, const VoiceParams& params) override;
     void stop(VoiceId id, StopReason reason, float gameTime) override;
