@@ -163,7 +163,7 @@ void buildCoinOffers(eng::World& world, eng::GameObject* screen, StoreUIControll
         image(*card, Card, "Panel");
         image(*rect(world, "Picture", obj(card), Centre, {0, 50}, {100, 100}), tint, sprite)->raycastTarget = false;
         label(*rect(world, "Caption", obj(card), Centre, {0, -20}, {250, 34}), countCaption(counts[static_cast<size_t>(i)], one, what), 26);
-        auto* b = button(world, "Buy", obj(card), Centre, {0, -85}, {200, 56}, std::to_string(prices[static_cast<size_t>(i)]) + " coins", ButtonGreen);
+        auto* b = button(world, "Buy", obj(card), Centre, {0, -85}, {200, 56}, countCaption(prices[static_cast<size_t>(i)], "coin", "coins"), ButtonGreen);
         b->onClick.addCall(store, call, eng::CallArg(i));
     }
     label(*rect(world, "Effect", screen, Centre, {-80, -130}, {900, 30}), effect, 20, Steel);
