@@ -81,6 +81,7 @@ eng::GameObject* buildMainScreen(MenuContext& ctx) {
     actionButton(w, go, {0.0f, -290.0f}, {200.0f, 44.0f}, "Shop", CardDark, *menu, "ButtonClick", "Store");
     callButton(w, go, "Privacy", {220.0f, -290.0f}, {200.0f, 44.0f}, "Privacy", CardDark, *menu, "PrivacyPolicyPressed");
 
+    buildPromoPanel(w, *go);
     menu->dropdown = languageDropdown(w, go, {-520.0f, 236.0f}, {200.0f, 48.0f}, *menu, "FuctionDropdown");
     menu->dropdown->setValueWithoutNotify(menu->change);
     menu->watchAdPanel = watchAdPanel(w, go, *menu);

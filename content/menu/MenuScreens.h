@@ -15,6 +15,8 @@ eng::GameObject* buildLevelScreen(MenuContext& ctx);             // 2
 eng::GameObject* buildSettingsScreen(MenuContext& ctx);          // 3
 // The desktop panel (volumes, full screen, keys) opened from the settings screen's DESKTOP button.
 void buildDesktopSettingsPanel(eng::World& world, eng::GameObject& settingsScreen);
+// The promoted pages at the main menu's two sides.
+void buildPromoPanel(eng::World& world, eng::GameObject& mainScreen);
 eng::GameObject* buildExitScreen(MenuContext& ctx);              // 4
 eng::GameObject* buildLoadingScreen(MenuContext& ctx);           // 5
 eng::GameObject* buildStoreSlot(MenuContext& ctx);               // 6

@@ -20,6 +20,9 @@ AppSettings& Constants::settings(eng::World& world) {
         slot.values.HOT_GAME_LINK1 = DefaultHotGameA;
         slot.values.HOT_GAME_LINK2 = DefaultHotGameB;
         slot.values.HOT_GAME_LINK3 = DefaultHotGameC;
+        slot.values.PROMO_WEAPONS_LINK = DefaultPromoWeapons;
+        slot.values.PROMO_DAILY_LINK = DefaultPromoDaily;
+        slot.values.PROMO_ACHIEVEMENTS_LINK = DefaultPromoAchievements;
         slot.ready = true;
     }
     return slot.values;

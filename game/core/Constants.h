@@ -17,6 +17,9 @@ struct AppSettings {
     std::string HOT_GAME_LINK1;
     std::string HOT_GAME_LINK2;
     std::string HOT_GAME_LINK3;
+    std::string PROMO_WEAPONS_LINK;
+    std::string PROMO_DAILY_LINK;
+    std::string PROMO_ACHIEVEMENTS_LINK;
 };
 
 class Constants {
@@ -35,6 +38,9 @@ public:
     static constexpr const char* DefaultHotGameA = "https://yardbrawler.example.com/modes/yard";
     static constexpr const char* DefaultHotGameB = "https://yardbrawler.example.com/modes/missions";
     static constexpr const char* DefaultHotGameC = "https://yardbrawler.example.com/modes/fighters";
+    static constexpr const char* DefaultPromoWeapons = "https://yardbrawler.example.com/modes/weapons";
+    static constexpr const char* DefaultPromoDaily = "https://yardbrawler.example.com/modes/daily";
+    static constexpr const char* DefaultPromoAchievements = "https://yardbrawler.example.com/modes/achievements";
 
     // Computed once per run from what the platform reports.
     static AppSettings& settings(eng::World& world);

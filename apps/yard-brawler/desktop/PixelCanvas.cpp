@@ -41,6 +41,34 @@ void PixelCanvas::stroke(const Shape& shape, float thickness, const Vec4& color)
     fill([shape, half](Vec2 p) { return std::fabs(shape(p)) - half; }, color);
 }
 
+void PixelCanvas::paste(const PixelCanvas& picture, Vec2 at, float scale) {
+    if (scale <= 0.0f) return;
+    // Bilinear samples of the picture, mixed with premultiplied colour so edges keep their hue.
+    auto premultiplied = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= picture.width_ || y >= picture.height_) return Vec4(0.0f);
+        const Vec4& p = picture.pixels_[static_cast<size_t>(y * picture.width_ + x)];
+        return Vec4(eng::Vec3(p) * p.a, p.a);
+    };
+    const int x0 = std::max(0, static_cast<int>(std::floor(at.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(at.y)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(at.x + static_cast<float>(picture.width_) * scale)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(at.y + static_cast<float>(picture.height_) * scale)));
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const float sx = (static_cast<float>(x) + 0.5f - at.x) / scale - 0.5f;
+            const float sy = (static_cast<float>(y) + 0.5f - at.y) / scale - 0.5f;
+            const int ix = static_cast<int>(std::floor(sx));
+            const int iy = static_cast<int>(std::floor(sy));
+            const float fx = sx - static_cast<float>(ix);
+            const float fy = sy - static_cast<float>(iy);
+            const Vec4 top = premultiplied(ix, iy) * (1.0f - fx) + premultiplied(ix + 1, iy) * fx;
+            const Vec4 bottom = premultiplied(ix, iy + 1) * (1.0f - fx) + premultiplied(ix + 1, iy + 1) * fx;
+            const Vec4 c = top * (1.0f - fy) + bottom * fy;
+            if (c.a <= 0.0f) continue;
+            blend(x, y, Vec4(eng::Vec3(c) / c.a, 1.0f), c.a);
+        }
+}
+
 std::vector<uint8_t> PixelCanvas::rgba() const {
     std::vector<uint8_t> out;
     out.reserve(pixels_.size() * 4);

@@ -24,6 +24,8 @@ public:
     void fillGradient(const Shape& shape, const eng::Vec4& top, const eng::Vec4& bottom, float y0, float y1);
     // An outline of `thickness` pixels along the shape's edge.
     void stroke(const Shape& shape, float thickness, const eng::Vec4& color);
+    // Paints `picture` over this one, scaled by `scale`, its top-left corner at `at`.
+    void paste(const PixelCanvas& picture, eng::Vec2 at, float scale);
     // Bytes R, G, B, A per pixel, top row first, colour premultiplied by alpha (so filtered
     // edges do not darken).
     std::vector<uint8_t> rgba() const;

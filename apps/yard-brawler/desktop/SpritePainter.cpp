@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 namespace app {
@@ -338,12 +339,33 @@ SpritePicture gradient() {
     return p;
 }
 
+// A promoted page's icon: a bright tile, its colour chosen by the subject, with the subject's
+// own picture ("PromoWheel": the wheel) over it.
+SpritePicture promoTile(const std::vector<std::string>& words) {
+    std::string subject;
+    for (size_t i = 1; i < words.size(); ++i) subject += (subject.empty() ? "" : " ") + words[i];
+    static const uint32_t tops[] = {0xff8a3d, 0x4fa3ff, 0x4fcf78, 0xb07bff, 0xff5f7e};
+    const Vec4 top = hex(tops[hashOf(subject) % std::size(tops)]);
+    SpritePicture p = icon();
+    p.canvas.fill(C::roundedBox(kMid, {62, 62}, 24), top * Vec4(0.45f, 0.45f, 0.45f, 1.0f));
+    p.canvas.fillGradient(C::roundedBox(kMid, {57, 57}, 20), top, top * Vec4(0.62f, 0.62f, 0.62f, 1.0f), 6, 122);
+    p.canvas.fill(C::roundedBox({64, 30}, {48, 18}, 14), Vec4(1.0f, 1.0f, 1.0f, 0.16f));
+    if (subject.empty()) return p;
+    const SpritePicture inner = SpritePainter::paint(subject);
+    if (inner.canvas.width() != kIcon) return p;
+    constexpr float kSubjectScale = 0.68f;
+    const float side = static_cast<float>(kIcon) * kSubjectScale;
+    p.canvas.paste(inner.canvas, kMid - Vec2(side / 2.0f), kSubjectScale);
+    return p;
+}
+
 }  // namespace
 
 SpritePicture SpritePainter::paint(const std::string& spriteName) {
     const auto w = wordsOf(spriteName);
     if (w.empty() || hasWord(w, {"fader", "fade", "black", "white", "solid", "blank", "pixel", "square", "plain"}))
         return SpritePicture{C(1, 1), 0.0f, true};
+    if (w.front() == "promo") return promoTile(w);
     if (hasWord(w, {"unlock"})) return padlock(true);
     if (hasWord(w, {"lock"})) return padlock(false);
     if (hasWord(w, {"star"})) return star(!hasWord(w, {"empty", "off", "grey", "gray", "dark", "blank", "outline", "none"}));

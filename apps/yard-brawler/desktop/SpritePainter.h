@@ -8,6 +8,8 @@
 //   play, arrows, close, check, settings, sound, home, plus and upgrade, shop, trophy,
 //   calendar and tasks, leaderboard, share, hearts, bars and fills, discs and rings, plain
 //   fills, gradients, and panels and buttons (the default: a rounded, tintable panel).
+// A name that starts with "Promo" is a promoted page's icon: a bright tile with the picture of
+// the rest of the name on it ("PromoWheel").
 // Icons are coloured; bars, panels, discs and plain fills are white so the image colour tints them.
 #include <string>
 
