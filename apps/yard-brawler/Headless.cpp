@@ -1,8 +1,13 @@
 #include "Headless.h"
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "FightWatch.h"
 #include "UiScript.h"
@@ -18,48 +23,28 @@ constexpr float kDefaultMenuSeconds = 1.0f;  // a plain headless run stops once 
 constexpr float kLongestFightSeconds = 900.0f;
 constexpr float kLongestScriptSeconds = 3600.0f;  // a script that never ends still stops  // the level clock, continues and end screens fit well inside
 
-std::string jsonEscape(const std::string& s) {
-    std::string out;
-    for (char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += c;
-                }
-        }
-    }
-    return out;
-}
+// Figures of game time keep the float's own shortest text (23.124, not 23.124000549316406).
+using ReportJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                        std::uint64_t, float>;
 
 bool writeReport(eng::World& world, const Options& options, const FightWatch& watch, const std::string& outcome) {
     auto& tl = yb::Timeline::of(world);
-    std::ofstream out(*options.report);
-    out << "{\n";
-    out << "  \"seed\": " << options.seed << ",\n";
-    out << "  \"outcome\": \"" << jsonEscape(outcome) << "\",\n";
-    out << "  \"frames\": " << world.time().frameCount() << ",\n";
-    out << "  \"game_seconds\": " << world.time().time() << ",\n";
-    out << "  \"progress\": \"" << jsonEscape(world.prefs().getString("unlockedMissions", "1_1")) << "\",\n";
-    out << "  \"counters\": {";
-    bool first = true;
-    for (auto& [name, value] : tl.counters()) {
-        out << (first ? "\n" : ",\n") << "    \"" << jsonEscape(name) << "\": " << value;
-        first = false;
-    }
-    out << (first ? "" : "\n  ") << "},\n";
+    ReportJson report;
+    report["seed"] = options.seed;
+    report["outcome"] = outcome;
+    report["frames"] = world.time().frameCount();
+    report["game_seconds"] = world.time().time();
+    report["progress"] = world.prefs().getString("unlockedMissions", "1_1");
+    ReportJson counters = ReportJson::object();
+    for (const auto& [name, value] : tl.counters()) counters[name] = value;
+    report["counters"] = std::move(counters);
     // Where the fight stood when the level ended: the player's health and the level clock.
-    if (watch.playerHealth() >= 0) out << "  \"player_health\": " << watch.playerHealth() << ",\n";
-    if (watch.clockAtEnd() >= 0.0f) out << "  \"level_clock\": " << watch.clockAtEnd() << ",\n";
-    out << "  \"timeline_lines\": " << tl.lines().size() << ",\n";
-    out << "  \"timeline_digest\": \"" << tl.digest() << "\"\n";
-    out << "}\n";
+    if (watch.playerHealth() >= 0) report["player_health"] = watch.playerHealth();
+    if (watch.clockAtEnd() >= 0.0f) report["level_clock"] = watch.clockAtEnd();
+    report["timeline_lines"] = tl.lines().size();
+    report["timeline_digest"] = tl.digest();
+    std::ofstream out(*options.report);
+    out << report.dump(2, ' ', false, ReportJson::error_handler_t::replace) << "\n";
     out.close();
     return !out.fail();
 }
