@@ -20,17 +20,16 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
 
 #include "engine/services/Log.h"
 #include "engine/services/PlayerPrefs.h"
+#include "game/data/ZRMap.h"
 
 extern char** environ;
 
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
 
 std::optional<fs::path> findOnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
@@ -158,16 +157,33 @@ std::optional<Picture> readPng(const fs::path& path) {
 struct Box {
     int x0, y0, x1, y1;
 };
-Box boxOf(const json& b, const Picture& p) {
+// The client's frame report, read as the game reads its data: the lists of maps and the number
+// lists under a key (empty when absent).
+std::vector<yb::ZRMapRef> mapsOf(const yb::ZRMap& m, std::string_view key) {
+    std::vector<yb::ZRMapRef> out;
+    if (auto list = m.GetList<yb::ZRMapRef>(key))
+        for (const yb::ZRMapRef& item : *list)
+            if (item) out.push_back(item);
+    return out;
+}
+std::vector<double> numbersOf(const yb::ZRMap& m, std::string_view key, size_t count) {
+    std::vector<double> out(count, 0.0);
+    if (auto list = m.GetList<yb::ZRValue>(key))
+        for (size_t i = 0; i < count && i < list->size(); ++i) out[i] = yb::ZRMap::DoubleValueOf((*list)[i], 0.0);
+    return out;
+}
+std::string textOf(const yb::ZRMap& m, std::string_view key) { return m.GetStringValueForKey(key, ""); }
+
+Box boxOf(const yb::ZRMap& item, const Picture& p) {
+    const std::vector<double> b = numbersOf(item, "box", 4);
     auto clampTo = [](double v, int hi) { return std::clamp(static_cast<int>(v), 0, hi); };
-    return {clampTo(b[0].get<double>(), p.width), clampTo(b[1].get<double>(), p.height),
-            clampTo(b[0].get<double>() + b[2].get<double>(), p.width), clampTo(b[1].get<double>() + b[3].get<double>(), p.height)};
+    return {clampTo(b[0], p.width), clampTo(b[1], p.height), clampTo(b[0] + b[2], p.width), clampTo(b[1] + b[3], p.height)};
 }
 
 // Share of the box's pixels whose hue and brightness are near `color` (RGB 0..1), allowing
 // for light, shade and the pictures' gradients.
-double shareLike(const Picture& p, const Box& b, const json& color) {
-    const double want[3] = {color[0].get<double>(), color[1].get<double>(), color[2].get<double>()};
+double shareLike(const Picture& p, const Box& b, const std::vector<double>& color) {
+    const double want[3] = {color[0], color[1], color[2]};
     const double wantSum = want[0] + want[1] + want[2] + 1e-6;
     long hits = 0, all = 0;
     for (int y = b.y0; y < b.y1; ++y)
@@ -198,7 +214,7 @@ struct Shot {
     int exitCode = -1;
     std::string output;
     Picture picture;
-    json report;
+    std::optional<yb::ZRMap> report;  // none when the client wrote none, or not JSON
 };
 
 class DesktopScreenshot : public ::testing::Test {
@@ -249,8 +265,8 @@ protected:
                                    log);
         shot.output = readFile(log);
         if (auto p = readPng(png)) shot.picture = *p;
-        std::ifstream report(png.string() + ".json");
-        if (report) shot.report = json::parse(report, nullptr, false);
+        std::string why;
+        if (fs::exists(png.string() + ".json")) shot.report = yb::ZRMap::ParseObject(readFile(png.string() + ".json"), why);
         return shot;
     }
 
@@ -291,9 +307,9 @@ void expectNotBlank(const Shot& s) {
 TEST_F(DesktopScreenshot, OpensAtTheStartUpSceneWithoutAFight) {
     Shot s = shoot("startup", 1.0f, {});
     if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
-    ASSERT_TRUE(s.report.is_object()) << s.output;
-    EXPECT_NE(s.report["scene"].get<std::string>(), "Game");
-    if (s.report["texts"].empty() && s.report["images"].empty() && s.report["shapes"].empty())
+    ASSERT_TRUE(s.report) << s.output;
+    EXPECT_NE(textOf(*s.report, "scene"), "Game");
+    if (mapsOf(*s.report, "texts").empty() && mapsOf(*s.report, "images").empty() && mapsOf(*s.report, "shapes").empty())
         GTEST_SKIP() << "the start-up and menu scenes have nothing to draw yet";
     expectNotBlank(s);
 }
@@ -304,25 +320,25 @@ TEST_F(DesktopScreenshot, FightShowsTheHealthBarsAndTheFightersOnTheFloor) {
     const float fightAt = headlessMoment("fight on").value_or(8.0f) + 3.1f;
     Shot s = shoot("fight", fightAt, {"--autoplay", "--mission", "1", "--level", "1"});
     if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
-    ASSERT_TRUE(s.report.is_object()) << s.output;
-    const std::string scene = s.report["scene"];
+    ASSERT_TRUE(s.report) << s.output;
+    const std::string scene = textOf(*s.report, "scene");
     if (scene != "Game" && scene != "Arena_Yard") GTEST_SKIP() << "the client does not reach the fight yet";
     expectNotBlank(s);
 
     // Health bars: in the top part of the screen, the player's on the left, each in its colour.
     int bars = 0;
     bool playerLeft = false;
-    for (const json& image : s.report["images"]) {
-        const std::string path = lower(image["path"].get<std::string>() + " " + image["sprite"].get<std::string>());
-        const json& c = image["color"];
-        const double saturation = std::max({c[0].get<double>(), c[1].get<double>(), c[2].get<double>()}) -
-                                  std::min({c[0].get<double>(), c[1].get<double>(), c[2].get<double>()});
-        if (path.find("health") == std::string::npos || saturation < 0.3 || image["fill"].get<double>() <= 0.05) continue;
-        Box b = boxOf(image["box"], s.picture);
+    for (const yb::ZRMapRef& image : mapsOf(*s.report, "images")) {
+        const std::string path = lower(textOf(*image, "path") + " " + textOf(*image, "sprite"));
+        const std::vector<double> c = numbersOf(*image, "color", 4);
+        const double saturation = std::max({c[0], c[1], c[2]}) - std::min({c[0], c[1], c[2]});
+        const double fill = image->GetDoubleValueForKey("fill", 0.0);
+        if (path.find("health") == std::string::npos || saturation < 0.3 || fill <= 0.05) continue;
+        Box b = boxOf(*image, s.picture);
         if (b.x1 <= b.x0 || b.y1 <= b.y0) continue;
-        EXPECT_LT(b.y1, s.picture.height * 0.3) << image["path"] << " is not at the top";
-        b.x1 = b.x0 + std::max(1, static_cast<int>((b.x1 - b.x0) * image["fill"].get<double>()));
-        EXPECT_GT(shareLike(s.picture, b, c), 0.5) << image["path"] << " is not in its colour";
+        EXPECT_LT(b.y1, s.picture.height * 0.3) << textOf(*image, "path") << " is not at the top";
+        b.x1 = b.x0 + std::max(1, static_cast<int>((b.x1 - b.x0) * fill));
+        EXPECT_GT(shareLike(s.picture, b, c), 0.5) << textOf(*image, "path") << " is not in its colour";
         if (path.find("player") != std::string::npos) playerLeft = b.x1 <= s.picture.width / 2;
         ++bars;
     }
@@ -331,11 +347,11 @@ TEST_F(DesktopScreenshot, FightShowsTheHealthBarsAndTheFightersOnTheFloor) {
 
     // Fighters: the player and at least one enemy on screen, standing on the floor, in their colours.
     auto visibleFighter = [&](const std::string& tag) {
-        for (const json& shape : s.report["shapes"]) {
-            if (shape["tag"] != tag) continue;
-            const double height = shape["position"][1].get<double>();
+        for (const yb::ZRMapRef& shape : mapsOf(*s.report, "shapes")) {
+            if (textOf(*shape, "tag") != tag) continue;
+            const double height = numbersOf(*shape, "position", 3)[1];
             if (height < -0.5 || height > 2.5) continue;
-            if (shareLike(s.picture, boxOf(shape["box"], s.picture), shape["color"]) > 0.2) return true;
+            if (shareLike(s.picture, boxOf(*shape, s.picture), numbersOf(*shape, "color", 4)) > 0.2) return true;
         }
         return false;
     };
@@ -349,12 +365,13 @@ TEST_F(DesktopScreenshot, LevelCompleteShownAtTheEnd) {
     Shot s = shoot("complete", *won + 2.0f, {"--autoplay", "--mission", "1", "--level", "1"});
     if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
     expectNotBlank(s);
-    ASSERT_TRUE(s.report.is_object()) << s.output;
+    ASSERT_TRUE(s.report) << s.output;
     bool shown = false;
-    for (const json& text : s.report["texts"]) {
-        if (lower(text["text"].get<std::string>()).find("level complete") == std::string::npos) continue;
-        if (text["color"][3].get<double>() < 0.5) continue;
-        shown |= shareLike(s.picture, boxOf(text["box"], s.picture), text["color"]) > 0.01;
+    for (const yb::ZRMapRef& text : mapsOf(*s.report, "texts")) {
+        if (lower(textOf(*text, "text")).find("level complete") == std::string::npos) continue;
+        const std::vector<double> color = numbersOf(*text, "color", 4);
+        if (color[3] < 0.5) continue;
+        shown |= shareLike(s.picture, boxOf(*text, s.picture), color) > 0.01;
     }
     EXPECT_TRUE(shown) << "\"Level Complete\" is not on the screen";
 }
@@ -443,10 +460,11 @@ TEST_F(DesktopScreenshot, TheWindowFitsTheScreenAndTheCoverFillsItAtAnyShape) {
     ASSERT_EQ(s.exitCode, 0) << s.output;
     EXPECT_EQ(s.picture.width, 1024);
     ASSERT_EQ(s.picture.height, 768);
-    ASSERT_TRUE(s.report.is_object()) << s.output;
+    ASSERT_TRUE(s.report) << s.output;
     double exitShown = 0.0;
-    for (const json& image : s.report["images"])
-        if (image["path"] == "MainMenu/TopBar/Exit") exitShown = shareLike(s.picture, boxOf(image["box"], s.picture), image["color"]);
+    for (const yb::ZRMapRef& image : mapsOf(*s.report, "images"))
+        if (textOf(*image, "path") == "MainMenu/TopBar/Exit")
+            exitShown = shareLike(s.picture, boxOf(*image, s.picture), numbersOf(*image, "color", 4));
     EXPECT_GT(exitShown, 0.5) << "the top bar's EXIT is not drawn at the top of the full-screen picture";
     const auto windowed = readPng(back);
     ASSERT_TRUE(windowed);
