@@ -39,9 +39,9 @@ install_missing() {  # install_missing [package...] (default: PACKAGES)
 
 ncpu() { nproc 2>/dev/null || echo 2; }
 
-build() {  # build <dir> [cmake options...]
+build() {  # build <dir> [cmake options...]; YB_WERROR=ON makes warnings errors (CI sets it)
     local dir=$1; shift
-    cmake -S . -B "$dir" "$@" >/dev/null
+    cmake -S . -B "$dir" -DYB_WERROR="${YB_WERROR:-OFF}" "$@" >/dev/null
     cmake --build "$dir" -j"$(ncpu)"
 }
 

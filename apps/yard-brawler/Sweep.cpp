@@ -43,7 +43,9 @@ Row playLevel(const Options& base, int mission, int level) {
     FightWatch watch(*world);
     StateWatch states(*world);
     eng::Ref<yb::GameSceneController> scene;
-    Row row{mission, level};
+    Row row;
+    row.mission = mission;
+    row.level = level;
     float total = yb::GameSceneController::LevelSeconds;
     while (world->time().time() < kLongestFightSeconds) {
         world->tick(o.frameStep);

@@ -88,7 +88,9 @@ TEST_P(LocalCopyKept, WhenTheHostedFileIsNotNewerOrUnusable) {
     EXPECT_EQ(menuLoads, 1);
     const size_t expected = c.cause ? 1u : 0u;
     EXPECT_EQ(world().log().count("the hosted missions file is unusable"), expected);
-    if (c.cause) EXPECT_TRUE(logged(std::string("the hosted missions file is unusable, ") + c.cause));
+    if (c.cause) {
+        EXPECT_TRUE(logged(std::string("the hosted missions file is unusable, ") + c.cause));
+    }
 }
 
 std::string hosted(const char* version) {

@@ -103,7 +103,9 @@ TEST_F(Calendar, AnEmptyDayStillAdvancesAndACalendarThatEndsStaysOver) {
             EXPECT_EQ(rows[0]->rewardVal->text, "0");
             EXPECT_EQ(rows[0]->rewardImg->sprite, "CashIcon");
         }
-        if (day == 7) EXPECT_TRUE(logged("ZR :  Daily bonus Reward Item is null"));  // the row past the end
+        if (day == 7) {
+            EXPECT_TRUE(logged("ZR :  Daily bonus Reward Item is null"));  // the row past the end
+        }
         screen->CollectReward();
     }
     EXPECT_EQ(prefs().getInt("TotalCash"), 100 + 200 + 400 + 500 + 600 + 700);

@@ -75,7 +75,11 @@ TEST_F(MenuTest, MessageBarStaysItsTimeAndCancelHidesItASecondLater) {
     seconds(0.2f);
     EXPECT_FALSE(shown("PopUpHost/MediumPopUp")) << "gone 3 s after it opened";
 
-    popUps->ShowPopUp("MediumPopUp", std::make_shared<PopUpBase>(PopUpBase{"", "Sure?", "Really?", true}));
+    auto question = std::make_shared<PopUpBase>();
+    question->title = "Sure?";
+    question->description = "Really?";
+    question->isCancelBtn = true;
+    popUps->ShowPopUp("MediumPopUp", question);
     run("press Cancel\n");
     EXPECT_TRUE(logged("ActionCancel"));
     EXPECT_TRUE(shown("PopUpHost/MediumPopUp"));

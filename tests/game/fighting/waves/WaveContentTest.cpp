@@ -45,7 +45,9 @@ TEST_F(WaveContent, TwentyTwoStagesRiseInWavesAndToughness) {
         for (const auto& w : s.EnemyWaves) {
             EXPECT_GE(w.EnemyList.size(), 1u);
             // From the middle of the mission the crowd outnumbers those who may attack at once.
-            if (i >= 10) EXPECT_GT(static_cast<int>(w.EnemyList.size()), s.MaxAttackers) << "stage " << i + 1;
+            if (i >= 10) {
+                EXPECT_GT(static_cast<int>(w.EnemyList.size()), s.MaxAttackers) << "stage " << i + 1;
+            }
             ASSERT_TRUE(w.AreaCollider);
             const float gateX = w.AreaCollider->transform().position().x;
             EXPECT_LT(gateX, lastGate);  // gates run along the arena toward -x
