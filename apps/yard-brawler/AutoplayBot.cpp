@@ -120,6 +120,12 @@ void AutoplayBot::attack(float distance, bool targetDown) {
     input().tap(step == 3 ? KeyCode::X : step == 4 ? KeyCode::V : KeyCode::Z);
 }
 
+void AutoplayBot::tapWhenReady(KeyCode key, float now) {
+    if (now < nextPressAt_) return;
+    input().tap(key);
+    nextPressAt_ = now + kPressInterval;
+}
+
 // A walk that gets nowhere has a prop or a body in the way: a blow breaks a crate in front,
 // and a step in depth, toward the middle of the yard, goes round what does not break.
 void AutoplayBot::walkAround(Keys& keys, const eng::Vec3& me, float now) {
@@ -132,63 +138,114 @@ void AutoplayBot::walkAround(Keys& keys, const eng::Vec3& me, float now) {
     if (now - walkSince_ < kPinnedSeconds) return;
     keys.up = me.z > 0.0f;
     keys.down = me.z <= 0.0f;
-    if (now >= nextPressAt_) {
-        input().tap(KeyCode::Z);
-        nextPressAt_ = now + kPressInterval;
-    }
+    tapWhenReady(KeyCode::Z, now);
 }
 
-void AutoplayBot::decide(Keys& keys) {
+// The player's combat while a fight is on and he is alive in it; null otherwise.
+yb::PlayerCombat* AutoplayBot::playerInFight() {
     auto* scene = findCached(world_, scene_);
-    if (!scene || !scene->isGameStarted || scene->isGameOver || scene->isGameCompleted) return;
+    if (!scene || !scene->isGameStarted || scene->isGameOver || scene->isGameCompleted) return nullptr;
     eng::GameObject* player = scene->playerObj.get();
-    if (!player || !player->activeInHierarchy()) return;
+    if (!player || !player->activeInHierarchy()) return nullptr;
     if (player_.get() != player) {
         player_ = player;
         combat_ = nullptr;
     }
     yb::PlayerCombat* combat = combat_.get();
     if (!combat || combat->isDestroying()) combat_ = combat = player->getComponent<yb::PlayerCombat>();
-    if (!combat || combat->isDead) return;
-    const eng::Vec3 me = player->transform().position();
-    const float now = world_.time().time();
+    if (!combat || combat->isDead) return nullptr;
+    return combat;
+}
 
-    // The nearest enemy still standing in the fight.
+// The nearest enemy still standing in the fight, and how far it is.
+yb::EnemyActions* AutoplayBot::nearestEnemy(const eng::Vec3& me, float& distance) {
     yb::EnemyActions* target = nullptr;
-    float best = std::numeric_limits<float>::max();
+    distance = std::numeric_limits<float>::max();
     for (auto& ref : yb::EnemyManager::of(world_).getActiveEnemies()) {
         yb::EnemyAI* ai = ref.get();
         if (!ai || ai->isDead || ai->enemyState == UNITSTATE::DEATH) continue;
         float d = glm::length(ai->transform().position() - me);
-        if (d < best) {
-            best = d;
+        if (d < distance) {
+            distance = d;
             target = ai;
         }
     }
+    return target;
+}
 
-    // A weapon lying close by is worth picking up while empty-handed.
-    eng::Vec3 goal = me + eng::Vec3(-10.0f, 0.0f, 0.0f);  // no enemy: walk on towards the next gate
-    bool wantPickup = false;
-    if (!combat->GetCurrentWeapon()) {
-        world_.findObjectsOfType(pickups_);
-        for (auto* pickup : pickups_) {
-            eng::Vec3 p = pickup->transform().position();
-            if (glm::length(p - me) < kWeaponDetour && (!target || best > 2.5f)) {
-                goal = p;
-                wantPickup = true;
-                break;
-            }
+// A weapon lying close by is worth picking up while empty-handed: true, with `goal` at it.
+bool AutoplayBot::weaponNearby(const eng::Vec3& me, bool enemyFar, eng::Vec3& goal) {
+    world_.findObjectsOfType(pickups_);
+    for (auto* pickup : pickups_) {
+        eng::Vec3 p = pickup->transform().position();
+        if (glm::length(p - me) < kWeaponDetour && enemyFar) {
+            goal = p;
+            return true;
         }
     }
-    if (target && !wantPickup) goal = target->transform().position();
+    return false;
+}
+
+// The Right key walks towards -x. Blows land in front, so standing closer than their near edge
+// calls for a step back first; pinned against a wall or the crowd, the step gets nowhere, so
+// after a while he strikes from where he stands. True while stepping back.
+bool AutoplayBot::stepBack(Keys& keys, bool tooClose, float dx, const eng::Vec3& me, float now) {
+    if (!tooClose) {
+        steppingBack_ = false;
+        return false;
+    }
+    if (!steppingBack_ || std::fabs(me.x - stepBackFromX_) > kPinnedDrift) {
+        steppingBack_ = true;
+        stepBackFromX_ = me.x;
+        stepBackSince_ = now;
+    }
+    if (now - stepBackSince_ >= kPinnedSeconds) return false;
+    keys.right = dx > 0.0f;
+    keys.left = dx <= 0.0f;
+    return true;
+}
+
+// In reach of `target`: face it, block a wind-up, or strike.
+void AutoplayBot::fight(Keys& keys, const yb::PlayerCombat& combat, const yb::EnemyActions& target, float dx, float now) {
+    // Face the enemy before striking, by the facing the blow will use: a tap of the key
+    // towards him turns without walking far.
+    const bool wantRight = dx < 0.0f;
+    if (wantRight != (combat.getCurrentDirection() == yb::DIRECTION::Right)) {
+        input().tap(wantRight ? KeyCode::RightArrow : KeyCode::LeftArrow);
+        return;
+    }
+    if (now < blockUntil_) {
+        keys.block = true;
+        return;
+    }
+    // Not every wind-up is read in time: a per-frame chance makes the bot block some of them.
+    if (windingUp(target.enemyState) && world_.random().value() < kBlockChancePerFrame) {
+        blockUntil_ = now + kBlockSeconds;
+        keys.block = true;
+        return;
+    }
+    attack(std::fabs(dx), lyingDown(target.enemyState));
+}
+
+// Each frame: find the player and his goal (the nearest enemy, or a weapon nearby), walk into
+// the enemy's lane and reach, then fight.
+void AutoplayBot::decide(Keys& keys) {
+    yb::PlayerCombat* combat = playerInFight();
+    if (!combat) return;
+    const eng::Vec3 me = combat->transform().position();
+    const float now = world_.time().time();
+
+    float distance = 0.0f;
+    yb::EnemyActions* target = nearestEnemy(me, distance);
+    eng::Vec3 goal = me + eng::Vec3(-10.0f, 0.0f, 0.0f);  // no enemy: walk on towards the next gate
+    const bool wantPickup = !combat->GetCurrentWeapon() && weaponNearby(me, !target || distance > 2.5f, goal);
+    yb::EnemyActions* foe = wantPickup ? nullptr : target;
+    if (foe) goal = foe->transform().position();
 
     const float dx = goal.x - me.x;
     const float dz = goal.z - me.z;
     if (wantPickup && std::fabs(dx) < kPickupReach && std::fabs(dz) < kPickupReach) {
-        if (now >= nextPressAt_) {
-            input().tap(KeyCode::Z);
-            nextPressAt_ = now + kPressInterval;
-        }
+        tapWhenReady(KeyCode::Z, now);
         return;
     }
     const auto* body = target ? target->getComponent<eng::CapsuleCollider>() : nullptr;
@@ -198,25 +255,8 @@ void AutoplayBot::decide(Keys& keys) {
         keys.up = dz < 0.0f;
         keys.down = dz > 0.0f;
     }
-    // The Right key walks towards -x. Blows land in front, so standing closer than their near
-    // edge calls for a step back first; pinned against a wall or the crowd, the step gets
-    // nowhere, so after a while he strikes from where he stands.
-    if (target && !wantPickup && std::fabs(dx) < reach.nearX + kReachMargin) {
-        if (!steppingBack_ || std::fabs(me.x - stepBackFromX_) > kPinnedDrift) {
-            steppingBack_ = true;
-            stepBackFromX_ = me.x;
-            stepBackSince_ = now;
-        }
-        if (now - stepBackSince_ < kPinnedSeconds) {
-            keys.right = dx > 0.0f;
-            keys.left = dx <= 0.0f;
-            return;
-        }
-    } else {
-        steppingBack_ = false;
-    }
-    const bool inReach = target && !wantPickup && std::fabs(dx) < reach.farX - kReachMargin &&
-                         std::fabs(dz) < reach.depth - kReachMargin;
+    if (stepBack(keys, foe && std::fabs(dx) < reach.nearX + kReachMargin, dx, me, now)) return;
+    const bool inReach = foe && std::fabs(dx) < reach.farX - kReachMargin && std::fabs(dz) < reach.depth - kReachMargin;
     if (!inReach) {
         keys.right = dx < -0.1f;
         keys.left = dx > 0.1f;
@@ -224,24 +264,7 @@ void AutoplayBot::decide(Keys& keys) {
         return;
     }
     walking_ = false;
-    // Face the enemy before striking, by the facing the blow will use: a tap of the key
-    // towards him turns without walking far.
-    const bool wantRight = dx < 0.0f;
-    if (wantRight != (combat->getCurrentDirection() == yb::DIRECTION::Right)) {
-        input().tap(wantRight ? KeyCode::RightArrow : KeyCode::LeftArrow);
-        return;
-    }
-    if (now < blockUntil_) {
-        keys.block = true;
-        return;
-    }
-    // Not every wind-up is read in time: a per-frame chance makes the bot block some of them.
-    if (windingUp(target->enemyState) && world_.random().value() < kBlockChancePerFrame) {
-        blockUntil_ = now + kBlockSeconds;
-        keys.block = true;
-        return;
-    }
-    attack(std::fabs(dx), lyingDown(target->enemyState));
+    fight(keys, *combat, *foe, dx, now);
 }
 
 }  // namespace app

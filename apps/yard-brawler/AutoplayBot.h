@@ -16,6 +16,7 @@ class ScriptedInput;
 }
 
 namespace yb {
+class EnemyActions;
 class GameSceneController;
 class PlayerCombat;
 class WeaponPickup;
@@ -34,8 +35,14 @@ private:
         bool left = false, right = false, up = false, down = false, block = false;
     };
     void decide(Keys& keys);
+    yb::PlayerCombat* playerInFight();
+    yb::EnemyActions* nearestEnemy(const eng::Vec3& me, float& distance);
+    bool weaponNearby(const eng::Vec3& me, bool enemyFar, eng::Vec3& goal);
+    bool stepBack(Keys& keys, bool tooClose, float dx, const eng::Vec3& me, float now);
+    void fight(Keys& keys, const yb::PlayerCombat& combat, const yb::EnemyActions& target, float dx, float now);
     void attack(float distance, bool targetDown);
     void walkAround(Keys& keys, const eng::Vec3& me, float now);
+    void tapWhenReady(eng::KeyCode key, float now);
     void hold(eng::KeyCode key, bool on, bool& held);
     void apply(const Keys& keys);
     eng::ScriptedInput& input();
