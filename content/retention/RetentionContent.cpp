@@ -54,6 +54,7 @@ void installHooks(eng::World& w) {
         if (UIPopUpManager* pop = UIPopUpManager::of(w)) pop->NotEnoughText(std::string(text));
         else w.log().info(text);
     };
+    h.holdBackKey = [&w](eng::Component& overlay, bool hold) { UIScreensHandler::holdBackKey(w, overlay, hold); };
     h.reportScreen = [&w](std::string_view name, std::string_view) { MenuServices::requestInterstitial(w, name); };
     h.rewardPopup = [](eng::GameObject& popup, const std::string& picture, int type, int count) {
         if (auto* r = popup.getComponent<RewardpopupUIController>()) r->enableAndSet(picture, type, count);

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/Text.h"
+#include "game/retention/RetentionServices.h"
 
 namespace yb {
 
@@ -14,10 +14,13 @@ void GamesServiceView::registerCalls() { bind("Close", &GamesServiceView::Close)
 void GamesServiceView::Close() { world().destroy(&gameObject()); }
 
 void GamesServiceView::update() {
-    if (eng::Input::of(world()).getKeyDown(eng::KeyCode::Escape)) Close();
+    if (RetentionServices::takeBackKey(world())) Close();
 }
 
+void GamesServiceView::onDisable() { RetentionServices::holdBackKey(world(), *this, false); }
+
 void GamesServiceView::onEnable() {
+    RetentionServices::holdBackKey(world(), *this, true);
     eng::GamesService& service = *eng::PlatformServices::of(world()).games;
     if (player) player->text = "Signed in as " + service.localPlayerName();
     std::vector<std::string> lines;

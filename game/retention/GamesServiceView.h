@@ -1,7 +1,8 @@
 #pragma once
 // GamesServiceView: the desktop's view of the games service: the leaderboard's best scores or
 // the service achievements with the unlocked ones marked. It fills itself from the service each
-// time it opens and closes itself on "Close" or the back key.
+// time it opens and closes itself on "Close" or the back key (Escape, a pad's B), which it
+// answers alone while it is open.
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@ public:
 
     void Close();
     void onEnable() override;
+    void onDisable() override;
     void update() override;
 
 protected:

@@ -1,7 +1,6 @@
 #include "game/retention/RateUsScreen.h"
 
 #include "engine/core/World.h"
-#include "engine/input/Input.h"
 #include "engine/services/PlatformServices.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -38,11 +37,13 @@ void RateUsScreen::awake() {
 }
 
 void RateUsScreen::onEnable() {
+    RetentionServices::holdBackKey(world(), *this, true);
     playEntryAnimation();
     if (textDesc) textDesc->setActive(false);
 }
 
 void RateUsScreen::onDisable() {
+    RetentionServices::holdBackKey(world(), *this, false);
     auto& tweens = eng::Tweens::of(world());
     for (eng::RectTransform* r : {top.get(), bottom.get(), hotGames.get()})
         if (r) tweens.kill(*r);
@@ -69,8 +70,9 @@ void RateUsScreen::playEntryAnimation() {
     seq.setLink(gameObject());
 }
 
+// The prompt keeps the back key until it is gone: a second press while it closes goes nowhere.
 void RateUsScreen::update() {
-    if (!closing_ && eng::Input::of(world()).getKeyDown(eng::KeyCode::Escape)) NoPressed();
+    if (RetentionServices::takeBackKey(world())) NoPressed();
 }
 
 void RateUsScreen::openLink(const std::string& url) { eng::PlatformServices::of(world()).urls->open(url); }

@@ -1,7 +1,7 @@
 #pragma once
 // RateUsScreen: the rate-us prompt. Its panels slide in when it opens; it offers the game's
 // store page, the maker's other games and three promoted games, and closes on "no" or the
-// back key.
+// back key (Escape, a pad's B), which it answers alone while it is open.
 #include <string>
 
 #include "engine/core/Component.h"

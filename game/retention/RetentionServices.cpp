@@ -1,9 +1,15 @@
 #include "game/retention/RetentionServices.h"
 
+#include "engine/input/Input.h"
 #include "game/core/EventManager.h"
 #include "game/core/Timeline.h"
 
 namespace yb {
+
+namespace {
+constexpr eng::KeyCode BackKey = eng::KeyCode::Escape;      // the phone's back button
+constexpr eng::KeyCode PadBackKey = eng::joystickButton(1);  // a pad's B
+}  // namespace
 
 RetentionServices::Hooks& RetentionServices::hooks(eng::World& world) { return world.state<Hooks>(); }
 
@@ -36,6 +42,15 @@ void RetentionServices::showRewardPopup(eng::World& world, eng::GameObject* popu
     if (!popup) return;
     if (auto& f = hooks(world).rewardPopup) f(*popup, picture, rewardType, rewardCount);
     else popup->setActive(true);
+}
+
+void RetentionServices::holdBackKey(eng::World& world, eng::Component& overlay, bool hold) {
+    if (auto& f = hooks(world).holdBackKey) f(overlay, hold);
+}
+
+bool RetentionServices::takeBackKey(eng::World& world) {
+    eng::Input& input = eng::Input::of(world);
+    return input.takeKeyDown(BackKey) || input.takeKeyDown(PadBackKey);
 }
 
 std::vector<eng::GameObject*> RetentionServices::buildColumn(eng::World& world, eng::GameObject* list, int count,

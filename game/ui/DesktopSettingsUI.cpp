@@ -78,10 +78,7 @@ void DesktopSettingsUI::ResetKeys() {
 // While a key is being chosen the menu's switcher leaves the back key to this panel.
 void DesktopSettingsUI::waitFor(int action) {
     waiting_ = action;
-    auto* screens = world().findObjectOfType<UIScreensHandler>();
-    if (!screens) return;
-    if (action >= 0) screens->backKeyHolder = this;
-    else if (screens->backKeyHolder == this) screens->backKeyHolder = nullptr;
+    UIScreensHandler::holdBackKey(world(), *this, action >= 0);
 }
 
 // Waits for the key of the chosen action; Escape or a pad's B cancels and is not passed on as "back".

@@ -76,6 +76,13 @@ void UIScreensHandler::setScreen(int32_t id) {
 
 void UIScreensHandler::BackPressed(int32_t id) { setScreen(backButtonTarget(screenId, id)); }
 
+void UIScreensHandler::holdBackKey(eng::World& world, eng::Component& window, bool hold) {
+    auto* screens = world.findObjectOfType<UIScreensHandler>();
+    if (!screens) return;
+    if (hold) screens->backKeyHolder = &window;
+    else if (screens->backKeyHolder == &window) screens->backKeyHolder = nullptr;
+}
+
 void UIScreensHandler::update() {
     if (const eng::Component* holder = backKeyHolder.get(); holder && holder->isActiveAndEnabled()) return;
     eng::Input& input = eng::Input::of(world());

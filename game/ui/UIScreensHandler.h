@@ -41,9 +41,13 @@ public:
     int32_t screenId = MainMenu;
     eng::Ref<ScreenFader> screenFader;
     eng::Ref<TopBarUiController> topBar;
-    // A window that answers the back key itself while it is active (a key being chosen): the
-    // switcher leaves the key alone meanwhile, so one press makes one move.
+    // A window that answers the back key itself while it is active (a key being chosen, an
+    // overlay): the switcher leaves the key alone meanwhile, so one press makes one move.
     eng::Ref<eng::Component> backKeyHolder;
+
+    // Makes `window` the back key's holder (hold) or ends its hold; a scene without the switcher
+    // skips. Ending leaves a later window's hold alone.
+    static void holdBackKey(eng::World& world, eng::Component& window, bool hold);
 
     // Where the back key leads from `active`, or Stays.
     static int32_t backTarget(int32_t active);

@@ -1,6 +1,10 @@
 // The retention screens on the menu scene, driven by UI scripts as a player would.
 #include "UiScript.h"
 #include "content/Scenes.h"
+#include "engine/services/LocalGamesService.h"
+#include "game/retention/GamesServiceView.h"
+#include "game/retention/RateUsController.h"
+#include "game/retention/RateUsScreen.h"
 #include "game/retention/RetentionReports.h"
 #include "RetentionFixture.h"
 
@@ -51,6 +55,34 @@ TEST_F(RetentionScreens, ClaimingAnAchievementPaysItsRewardAndMarksItClaimed) {
     for (int frame = 0; frame < 60 * 5 && s.step(world()) == app::UiScript::Status::Running; ++frame) frames(1);  // a press waits up to 3 s
     EXPECT_EQ(s.status(), app::UiScript::Status::Failed);
     EXPECT_EQ(prefs().getInt("TotalCash"), 100);
+}
+
+// The prompt answers the back key alone: it closes 0.13 s later and the main menu stays; a
+// second press while it is closing is still the prompt's. Once it is gone the key works again.
+TEST_F(RetentionScreens, TheBackKeyClosesTheRateUsPromptAndLeavesTheMainMenu) {
+    openMenu();
+    RateUsController& rateUs = *hub().rateUsController;
+    rateUs.triggerCount = rateUs.showAfter;  // the next showing of the menu prompts, 1.5 s later
+    run("press Settings\npress Back\nwait 2\nexpect DID YOU LIKE OUR GAME\nkey Escape\nexpect-screen 0\n");
+    eng::Ref<RateUsScreen> prompt = world().findObjectOfType<RateUsScreen>();
+    EXPECT_TRUE(prompt);
+    run("key Escape\nexpect-screen 0\nwait 0.2\n");
+    EXPECT_FALSE(prompt);
+    run("key Escape\nexpect-screen 4\n");
+}
+
+// Each games-service view answers the back key (Escape or a pad's B) alone, over the main menu.
+TEST_F(RetentionScreens, TheBackKeyClosesAGamesServiceViewAndLeavesTheMainMenu) {
+    eng::PlatformServices::of(world()).games = std::make_unique<eng::LocalGamesService>(folder(), world().log());
+    openMenu();
+    const std::pair<const char*, const char*> views[] = {{"LeaderBoard", "LEADERBOARD"}, {"Achievement", "GAMES SERVICE"}};
+    for (const char* key : {"Escape", "PadB"})
+        for (const auto& [button, title] : views) {
+            SCOPED_TRACE(std::string(button) + " " + key);
+            run(std::string("press ") + button + "\nexpect " + title + "\nkey " + key + "\nexpect-screen 0\n");
+            EXPECT_EQ(world().findObjectOfType<GamesServiceView>(), nullptr);
+        }
+    run("key PadB\nexpect-screen 4\n");
 }
 
 }  // namespace
