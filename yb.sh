@@ -12,7 +12,7 @@ cd "$(dirname "$0")"
 PACKAGES=(build-essential cmake pkg-config git
           libglm-dev nlohmann-json3-dev libsimdjson-dev libpugixml-dev libcurl4-openssl-dev libsqlite3-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-droid-fallback libgl-dev libgl1-mesa-dri libnotify-dev xdg-utils
+          libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core fonts-droid-fallback fonts-nanum libgl-dev libgl1-mesa-dri libnotify-dev xdg-utils
           xvfb xauth)
 
 # The fuzz targets need clang and its libFuzzer and sanitizer run-times.

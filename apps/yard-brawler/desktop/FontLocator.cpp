@@ -10,8 +10,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where distributions put DejaVu (and the Droid fallback for Chinese, Japanese and Korean) below a fonts folder.
-constexpr const char* kSubfolders[] = {"truetype/dejavu", "truetype/droid", "TTF", "dejavu", "dejavu-sans-fonts", "truetype", ""};
+// Where distributions put DejaVu (and the Droid and Nanum fallbacks for Chinese, Japanese and
+// Korean) below a fonts folder.
+constexpr const char* kSubfolders[] = {"truetype/dejavu", "truetype/droid", "truetype/nanum", "TTF", "dejavu",
+                                       "dejavu-sans-fonts", "nanum", "truetype", ""};
 
 std::vector<fs::path> fontRoots() {
     std::vector<fs::path> roots;

@@ -1,5 +1,5 @@
 #pragma once
-// Finds the DejaVu fonts without fontconfig: $YB_FONT_DIR, then the fonts folders of the XDG
+// Finds the DejaVu fonts (and the fallback faces beside them) without fontconfig: $YB_FONT_DIR, then the fonts folders of the XDG
 // data directories ($XDG_DATA_HOME, $XDG_DATA_DIRS and their standard defaults).
 #include <filesystem>
 #include <optional>

@@ -19,7 +19,7 @@ std::string FrameReport::toJson() const {
     j["scene"] = scene;
     j["texts"] = nlohmann::json::array();
     for (const Text& t : texts)
-        j["texts"].push_back({{"object", t.object}, {"path", t.path}, {"text", t.text}, {"box", boxJson(t.box)}, {"color", colorJson(t.color)}});
+        j["texts"].push_back({{"object", t.object}, {"path", t.path}, {"text", t.text}, {"box", boxJson(t.box)}, {"color", colorJson(t.color)}, {"missing", t.missing}});
     j["images"] = nlohmann::json::array();
     for (const Image& i : images)
         j["images"].push_back({{"object", i.object}, {"path", i.path}, {"sprite", i.sprite}, {"box", boxJson(i.box)},

@@ -18,6 +18,7 @@ struct FrameReport {
         std::string object, path, text;  // path: the object's ancestors and itself, joined by '/'
         ScreenBox box;  // where the glyphs were drawn
         eng::Vec4 color;
+        std::string missing;  // characters no installed face could draw (shown as boxes)
     };
     struct Image {
         std::string object, path, sprite;

@@ -15,9 +15,12 @@ namespace {
 constexpr int kKeepFrames = 120;   // frames a text texture survives without being drawn
 constexpr int kSmallestSize = 6;   // pixels: best fit stops shrinking here
 constexpr int kLargestSize = 400;  // pixels: bigger requests are clamped
+constexpr int kProbeSize = 16;     // pixels: any size answers whether a face has a glyph
 constexpr const char* kFontFiles[] = {"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", "DejaVuSans-Oblique.ttf",
                                       "DejaVuSans-BoldOblique.ttf"};
-constexpr const char* kCjkFontFile = "DroidSansFallbackFull.ttf";
+// Faces asked in turn for a character DejaVu lacks: Droid for Chinese and Japanese, Nanum for
+// the Hangul syllables Droid lacks.
+constexpr const char* kFallbackFontFiles[] = {"DroidSansFallbackFull.ttf", "NanumGothic.ttf"};
 constexpr char32_t kFirstCjkCodepoint = 0x2E80;  // CJK radicals; kana, ideographs and Hangul lie above
 constexpr SDL_Color kWhite{255, 255, 255, 255};
 constexpr int kTtfStyles[] = {TTF_STYLE_NORMAL, TTF_STYLE_BOLD, TTF_STYLE_ITALIC, TTF_STYLE_BOLD | TTF_STYLE_ITALIC};
@@ -77,17 +80,22 @@ bool breaksAfter(const std::u32string& t, size_t i) {
     return t[i] == U' ' || t[i] >= kFirstCjkCodepoint || (i + 1 < t.size() && t[i + 1] >= kFirstCjkCodepoint);
 }
 
-// Runs of one line drawn by the same face: DejaVu where it has the glyph, else the fallback.
+// Runs of one line drawn by the same face: the first face that has the glyph, else the first face.
 struct Run {
     size_t from, to;
     TTF_Font* face;
 };
 
-std::vector<Run> runsOf(const std::u32string& line, TTF_Font* latin, TTF_Font* cjk) {
+TTF_Font* faceFor(char32_t c, const std::vector<TTF_Font*>& faces) {
+    for (TTF_Font* f : faces)
+        if (TTF_GlyphIsProvided32(f, c)) return f;
+    return faces.front();
+}
+
+std::vector<Run> runsOf(const std::u32string& line, const std::vector<TTF_Font*>& faces) {
     std::vector<Run> runs;
     for (size_t i = 0; i < line.size(); ++i) {
-        const bool fromLatin = TTF_GlyphIsProvided32(latin, line[i]) || !TTF_GlyphIsProvided32(cjk, line[i]);
-        TTF_Font* face = fromLatin ? latin : cjk;
+        TTF_Font* face = faceFor(line[i], faces);
         if (runs.empty() || runs.back().face != face) runs.push_back({i, i + 1, face});
         else runs.back().to = i + 1;
     }
@@ -119,18 +127,30 @@ bool TextCache::init(std::string& error) {
         fontFiles_[s] = file ? file->string() : regular->string();
         styleFromFile_[s] = file.has_value();
     }
-    if (auto cjk = findDejaVuFont(kCjkFontFile)) cjkFile_ = cjk->string();
+    for (const char* name : kFallbackFontFiles)
+        if (auto file = findDejaVuFont(name)) fallbackFiles_.push_back(file->string());
     return true;
 }
 
-TTF_Font* TextCache::font(int pixelSize, Style style, bool cjk) {
-    cjk = cjk && !cjkFile_.empty();
-    auto key = std::make_pair(pixelSize, static_cast<int>(style) + (cjk ? StyleCount : 0));
+TTF_Font* TextCache::font(int pixelSize, Style style, int fallback) {
+    const bool fromFallback = fallback >= 0 && fallback < static_cast<int>(fallbackFiles_.size());
+    auto key = std::make_pair(pixelSize, static_cast<int>(style) + (fromFallback ? (fallback + 1) * StyleCount : 0));
     if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
-    TTF_Font* f = TTF_OpenFont(cjk ? cjkFile_.c_str() : fontFiles_[style].c_str(), pixelSize);
-    if (f && (cjk || !styleFromFile_[style])) TTF_SetFontStyle(f, kTtfStyles[style]);
+    const std::string& file = fromFallback ? fallbackFiles_[static_cast<size_t>(fallback)] : fontFiles_[style];
+    TTF_Font* f = TTF_OpenFont(file.c_str(), pixelSize);
+    if (f && (fromFallback || !styleFromFile_[style])) TTF_SetFontStyle(f, kTtfStyles[style]);
     fonts_[key] = f;
     return f;
+}
+
+std::vector<TTF_Font*> TextCache::faces(int pixelSize, Style style) {
+    std::vector<TTF_Font*> out;
+    TTF_Font* latin = font(pixelSize, style, kLatin);
+    if (!latin) return out;
+    out.push_back(latin);
+    for (int n = 0; n < static_cast<int>(fallbackFiles_.size()); ++n)
+        if (TTF_Font* f = font(pixelSize, style, n)) out.push_back(f);
+    return out;
 }
 
 const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize, Style style, int wrapWidth,
@@ -145,10 +165,10 @@ const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize,
     Texture& tex = textures_[key];
     tex.lastUsed = frame_;
     SDL_Surface* s = nullptr;
-    if (!cjkFile_.empty() && needsCjkFont(text)) {
+    if (!fallbackFiles_.empty() && needsCjkFont(text)) {
         s = renderMixed(text, pixelSize, style, std::max(wrapWidth, 0), align);
     } else {
-        TTF_Font* f = font(pixelSize, style, false);
+        TTF_Font* f = font(pixelSize, style, kLatin);
         if (!f) return nullptr;
         TTF_SetFontWrappedAlign(f, align == Center ? TTF_WRAPPED_ALIGN_CENTER
                                    : align == Right ? TTF_WRAPPED_ALIGN_RIGHT
@@ -214,9 +234,9 @@ int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, i
         return most;
     };
     size = std::clamp(pixelSize, 1, kLargestSize);
-    mixed = !cjkFile_.empty() && needsCjkFont(text);
+    mixed = !fallbackFiles_.empty() && needsCjkFont(text);
     for (; size > kSmallestSize; size = size * 9 / 10) {
-        TTF_Font* f = font(size, style, false);
+        TTF_Font* f = font(size, style, kLatin);
         if (!f || widest(f) <= width) break;
     }
     size = std::max(size, kSmallestSize);
@@ -225,11 +245,10 @@ int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, i
 }
 
 int TextCache::mixedWidth(const std::u32string& line, int pixelSize, Style style) {
-    TTF_Font* latin = font(pixelSize, style, false);
-    TTF_Font* cjk = font(pixelSize, style, true);
-    if (!latin || !cjk) return 0;
+    const std::vector<TTF_Font*> fs = faces(pixelSize, style);
+    if (fs.empty()) return 0;
     int width = 0;
-    for (const Run& r : runsOf(line, latin, cjk)) {
+    for (const Run& r : runsOf(line, fs)) {
         int w = 0, h = 0;
         if (TTF_SizeUTF8(r.face, encode(line, r.from, r.to).c_str(), &w, &h) == 0) width += w;
     }
@@ -237,9 +256,8 @@ int TextCache::mixedWidth(const std::u32string& line, int pixelSize, Style style
 }
 
 SDL_Surface* TextCache::renderMixed(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align) {
-    TTF_Font* latin = font(pixelSize, style, false);
-    TTF_Font* cjk = font(pixelSize, style, true);
-    if (!latin || !cjk) return nullptr;
+    const std::vector<TTF_Font*> fs = faces(pixelSize, style);
+    if (fs.empty()) return nullptr;
     // Greedy line breaking at the last allowed break that still fits.
     const std::u32string all = decode(text);
     std::vector<std::u32string> lines;
@@ -259,8 +277,11 @@ SDL_Surface* TextCache::renderMixed(const std::string& text, int pixelSize, Styl
         lines.push_back(rest);
         start = end + 1;
     }
-    const int ascent = std::max(TTF_FontAscent(latin), TTF_FontAscent(cjk));
-    const int lineHeight = std::max(TTF_FontLineSkip(latin), TTF_FontLineSkip(cjk));
+    int ascent = 0, lineHeight = 0;
+    for (TTF_Font* f : fs) {
+        ascent = std::max(ascent, TTF_FontAscent(f));
+        lineHeight = std::max(lineHeight, TTF_FontLineSkip(f));
+    }
     std::vector<int> widths;
     int widest = 1;
     for (const auto& l : lines) widest = std::max(widest, widths.emplace_back(mixedWidth(l, pixelSize, style)));
@@ -271,7 +292,7 @@ SDL_Surface* TextCache::renderMixed(const std::string& text, int pixelSize, Styl
     for (size_t n = 0; n < lines.size(); ++n) {
         const int spare = widest - widths[n];
         int x = align == Center ? spare / 2 : align == Right ? spare : 0;
-        for (const Run& r : runsOf(lines[n], latin, cjk)) {
+        for (const Run& r : runsOf(lines[n], fs)) {
             SDL_Surface* piece = TTF_RenderUTF8_Blended(r.face, encode(lines[n], r.from, r.to).c_str(), kWhite);
             if (!piece) continue;
             SDL_SetSurfaceBlendMode(piece, SDL_BLENDMODE_NONE);  // runs sit side by side on a clear surface
@@ -282,6 +303,17 @@ SDL_Surface* TextCache::renderMixed(const std::string& text, int pixelSize, Styl
         }
     }
     return out;
+}
+
+std::string TextCache::missingGlyphs(const std::string& text, Style style) {
+    const std::vector<TTF_Font*> fs = ready() ? faces(kProbeSize, style) : std::vector<TTF_Font*>{};
+    if (fs.empty()) return text;
+    std::u32string missing;
+    for (char32_t c : decode(text)) {
+        if (c == U' ' || c == U'\n' || c == U'\t') continue;
+        if (!TTF_GlyphIsProvided32(faceFor(c, fs), c)) missing += c;
+    }
+    return encode(missing, 0, missing.size());
 }
 
 void TextCache::endFrame() {

@@ -1,13 +1,14 @@
 #pragma once
 // Texts rendered by SDL2_ttf with the DejaVu fonts into white-on-clear textures, kept while
 // they are drawn (the painter tints them). A text with Chinese, Japanese or Korean in it is laid
-// out in runs, each character drawn by DejaVu when it has the glyph and by the fallback face
-// otherwise, so digits and Latin letters in such a text never show as boxes. A text that has not been drawn for a while is
+// out in runs, each character drawn by DejaVu when it has the glyph and by the first fallback
+// face that has it otherwise, so digits and Latin letters in such a text never show as boxes. A text that has not been drawn for a while is
 // dropped, so changing labels (clocks, counters) do not pile up.
 #include <cstdint>
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 struct SDL_Surface;
@@ -43,19 +44,25 @@ public:
     // whole line with `wholeLine`, else its longest word (so a caption never runs past its
     // button and no word is broken).
     int narrowSize(const std::string& text, int pixelSize, Style style, int width, bool wholeLine);
+    // The characters of `text` no face has a glyph for (they would show as boxes), in UTF-8;
+    // white space aside.
+    std::string missingGlyphs(const std::string& text, Style style);
     // Drops textures not used for a while; call once per frame.
     void endFrame();
 
 private:
     using Key = std::tuple<std::string, int, int, int, int>;  // text, size, style, wrap, align
-    TTF_Font* font(int pixelSize, Style style, bool cjk);
+    static constexpr int kLatin = -1;  // `font`'s face: DejaVu, else the fallback of that index
+    TTF_Font* font(int pixelSize, Style style, int fallback);
+    // DejaVu, then the installed fallbacks, at one size; empty when DejaVu cannot be opened.
+    std::vector<TTF_Font*> faces(int pixelSize, Style style);
     // Mixed-face texts: the width of one line, and the whole text drawn (lines broken at
     // `wrapWidth` pixels, 0: only at line breaks).
     int mixedWidth(const std::u32string& line, int pixelSize, Style style);
     SDL_Surface* renderMixed(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align);
 
     std::string fontFiles_[StyleCount];
-    std::string cjkFile_;  // drawn with for texts in Chinese, Japanese or Korean; empty when not installed
+    std::vector<std::string> fallbackFiles_;  // installed faces for Chinese, Japanese and Korean, in the order asked
     bool styleFromFile_[StyleCount] = {};
     std::map<std::pair<int, int>, TTF_Font*> fonts_;  // (size, style)
     std::map<Key, Texture> textures_;

@@ -292,7 +292,8 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
     if (report_)
         report_->texts.push_back({text.gameObject().name(), pathOf(text.gameObject()), shown,
-                                  {std::round(x), static_cast<float>(height_) - std::round(y) - h, w, h}, color});
+                                  {std::round(x), static_cast<float>(height_) - std::round(y) - h, w, h}, color,
+                                  text_.missingGlyphs(shown, style)});
 }
 
 const UiPainter::SpriteTexture& UiPainter::sprite(const std::string& name) {
