@@ -472,4 +472,36 @@ TEST_F(DesktopScreenshot, TheWindowFitsTheScreenAndTheCoverFillsItAtAnyShape) {
     EXPECT_EQ(windowed->height, 576) << "the window did not get its size back";
 }
 
+// The main menu with its language list open, in languages the Latin face cannot draw: every
+// shown character (the list holds all twelve scripts, the top bar digits) has a glyph in some
+// installed face, so none shows as a box.
+TEST_F(DesktopScreenshot, TheMainMenuInJapaneseAndKoreanDrawsEveryCharacter) {
+    struct Case {
+        const char* language;
+        const char* ownName;  // the language's entry as the dropdown shows it
+    };
+    const Case cases[] = {{"Japanese", "日本語"}, {"Korean", "한국어"}};
+    for (const Case& c : cases) {
+        const std::string name = std::string("menu-") + c.language;
+        const fs::path png = work_ / (name + "-list.png");
+        const fs::path script = work_ / (name + ".txt");
+        std::ofstream(script) << "wait 7\nexpect-screen 0\npress Language\nwait 1\nscreenshot " << png.string() << "\n";
+        Shot s = shoot(name, 30.0f, {"--language", c.language, "--ui-script", script.string()});
+        if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
+        ASSERT_EQ(s.exitCode, 0) << c.language << ": " << s.output;
+        std::string why;
+        const auto report = yb::ZRMap::ParseObject(readFile(png.string() + ".json"), why);
+        ASSERT_TRUE(report) << c.language << ": no report of the open list: " << why;
+        bool ownNameShown = false, listShown = false;
+        for (const yb::ZRMapRef& text : mapsOf(*report, "texts")) {
+            const std::string shown = textOf(*text, "text"), path = textOf(*text, "path");
+            EXPECT_EQ(textOf(*text, "missing"), "") << c.language << ": boxes in \"" << shown << "\" at " << path;
+            ownNameShown |= shown == c.ownName && path.find("Language") != std::string::npos;
+            listShown |= path.find("Dropdown List") != std::string::npos;
+        }
+        EXPECT_TRUE(ownNameShown) << c.language << ": the dropdown does not show " << c.ownName;
+        EXPECT_TRUE(listShown) << c.language << ": the language list did not open";
+    }
+}
+
 }  // namespace
