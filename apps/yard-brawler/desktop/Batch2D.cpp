@@ -73,14 +73,19 @@ void Batch2D::begin(int width, int height) {
     texture_ = white_;
     clipping_ = false;
     transform_ = {};
+    covered_ = false;
     vertices_.clear();
     commands_.clear();
 }
 
 // Uploads the frame's triangles once, then draws them command by command.
 void Batch2D::end() {
-    if (vertices_.empty()) return;
     glViewport(0, 0, width_, height_);
+    if (covered_) {
+        glClearColor(cover_.r, cover_.g, cover_.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (vertices_.empty()) return;
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
@@ -149,7 +154,19 @@ Batch2D::Vertex Batch2D::turned(Vertex v) const {
     return v;
 }
 
+bool Batch2D::coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const {
+    return texture_ == white_ && !clipping_ && transform_.isIdentity() && color.a >= 1.0f && x <= 0.0f && y <= 0.0f &&
+           x + w >= static_cast<float>(width_) && y + h >= static_cast<float>(height_);
+}
+
 void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& c) {
+    if (coversScreen(x, y, w, h, c)) {
+        vertices_.clear();
+        commands_.clear();
+        covered_ = true;
+        cover_ = c;
+        return;
+    }
     const Vertex a = turned({x, y, u0, v0, c.r, c.g, c.b, c.a});
     const Vertex b = turned({x + w, y, u1, v0, c.r, c.g, c.b, c.a});
     const Vertex d = turned({x + w, y + h, u1, v1, c.r, c.g, c.b, c.a});

@@ -2,6 +2,8 @@
 // Batched 2D drawing in window pixels (origin bottom-left, y up): textured, tinted triangles.
 // A frame's triangles go up in one buffer at end(), then run as one draw per change of
 // texture or clip rectangle. Textures hold colour premultiplied by alpha; vertex colours are plain.
+// A plain opaque rectangle over the whole screen hides all before it: that is dropped, and the
+// rectangle becomes the colour the screen is cleared to (software rendering pays per pixel).
 #include <string>
 #include <vector>
 
@@ -46,6 +48,8 @@ public:
     void quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& color);
     void triangle(const Vertex& a, const Vertex& b, const Vertex& c);
     unsigned whiteTexture() const { return white_; }
+    // Whether this frame's drawing hides the whole screen (so what lies under it need not be drawn).
+    bool coversScreen() const { return covered_; }
 
 private:
     struct Command {
@@ -56,6 +60,7 @@ private:
     };
     Command& current();
     Vertex turned(Vertex v) const;
+    bool coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
 
     GlProgram program_;
     int uScreen_ = -1;
@@ -67,6 +72,8 @@ private:
     bool clipping_ = false;
     int clip_[4] = {};
     Affine transform_;
+    bool covered_ = false;
+    eng::Vec4 cover_{};
 };
 
 }  // namespace app

@@ -158,9 +158,11 @@ SdlInput* DesktopClient::liveInput() const {
     return input_;
 }
 
+// The scene is left out under a screen that hides it.
 void DesktopClient::drawFrame(FrameReport* report) {
-    shapes_->draw(world_, window_->width(), window_->height(), report);
-    ui_->draw(world_, window_->width(), window_->height(), report);
+    ui_->prepare(world_, window_->width(), window_->height(), report);
+    if (!ui_->coversWindow()) shapes_->draw(world_, window_->width(), window_->height(), report);
+    ui_->draw();
 }
 
 // Draws the frame noting what it shows, then saves the picture and, beside it (FILE.json),

@@ -339,7 +339,9 @@ void ShapeRenderer::drawOpaque() {
     for (Mesh m : OpaqueOrder) drawInstances(m, opaqueFirst_[m], opaque_[m].size());
 }
 
-// Every caster flattened onto the ground; the stencil lets each pixel darken only once.
+// Every caster flattened onto the ground; the stencil lets each pixel darken only once. The
+// faces turned to the sun cover a closed shape's whole shadow, and seen from above the ground
+// they keep their winding, so the faces turned away are culled as in the scene.
 void ShapeRenderer::drawShadows() {
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -347,7 +349,6 @@ void ShapeRenderer::drawShadows() {
     glEnable(GL_STENCIL_TEST);
     glStencilFunc(GL_EQUAL, 0, 0xFF);
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
-    glDisable(GL_CULL_FACE);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
     glUniform1i(uShadow_, 1);
@@ -355,7 +356,6 @@ void ShapeRenderer::drawShadows() {
     glUniform1i(uShadow_, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
-    glEnable(GL_CULL_FACE);
 }
 
 // See-through shapes (fading effects) far to near, consecutive ones of a mesh in one draw.

@@ -49,6 +49,32 @@ std::string pathOf(const eng::GameObject& go) {
 // than wrapped or run past its edges; a taller one may wrap between words.
 bool isOneLine(float height, int pixelSize) { return height < 2.0f * kLineHeight * static_cast<float>(pixelSize); }
 
+// Each smaller level averages 2x2 pixels of the one above. Done here rather than by the driver:
+// software OpenGL builds a shader for its own mipmap pass, a stall of some 100 ms on first use.
+void uploadWithMipmaps(int width, int height, std::vector<uint8_t> pixels) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int level = 0;; ++level) {
+        glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        if (width == 1 && height == 1) return;
+        const int w = std::max(1, width / 2), h = std::max(1, height / 2);
+        std::vector<uint8_t> half(static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+        auto at = [&](int x, int y, int c) {  // an odd last row or column is used twice
+            const size_t i = static_cast<size_t>(std::min(y, height - 1)) * width + std::min(x, width - 1);
+            return static_cast<int>(pixels[i * 4 + c]);
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (int c = 0; c < 4; ++c) {
+                    const int sum = at(2 * x, 2 * y, c) + at(2 * x + 1, 2 * y, c) + at(2 * x, 2 * y + 1, c) +
+                                    at(2 * x + 1, 2 * y + 1, c);
+                    half[(static_cast<size_t>(y) * w + x) * 4 + c] = static_cast<uint8_t>((sum + 2) / 4);
+                }
+        pixels = std::move(half);
+        width = w;
+        height = h;
+    }
+}
+
 }  // namespace
 
 UiPainter::~UiPainter() {
@@ -62,7 +88,7 @@ bool UiPainter::init(std::string& error, std::string& warning) {
     return true;
 }
 
-void UiPainter::draw(eng::World& world, int width, int height, FrameReport* report) {
+void UiPainter::prepare(eng::World& world, int width, int height, FrameReport* report) {
     report_ = report;
     height_ = height;
     looks_.clear();
@@ -80,10 +106,11 @@ void UiPainter::draw(eng::World& world, int width, int height, FrameReport* repo
     batch_.begin(width, height);
     mask_.reset();
     for (eng::Canvas* c : canvases_) drawTree(c->gameObject(), c->viewport(width, height), {});
-    batch_.end();
     text_.endFrame();
     report_ = nullptr;
 }
+
+void UiPainter::draw() { batch_.end(); }
 
 // `turn` carries the turns of the ancestors, each about its own pivot (a spinning prize wheel
 // takes its labels round with it).
@@ -304,17 +331,13 @@ const UiPainter::SpriteTexture& UiPainter::sprite(const std::string& name) {
     tex.height = static_cast<float>(picture.canvas.height());
     tex.border = picture.border;
     if (!picture.plain) {
-        const std::vector<uint8_t> pixels = picture.canvas.rgba();
         glGenTextures(1, &tex.id);
         glBindTexture(GL_TEXTURE_2D, tex.id);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-        glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, picture.canvas.width(), picture.canvas.height(), 0, GL_RGBA,
-                     GL_UNSIGNED_BYTE, pixels.data());
-        glGenerateMipmap(GL_TEXTURE_2D);
+        uploadWithMipmaps(picture.canvas.width(), picture.canvas.height(), picture.canvas.rgba());
     }
     return sprites_.emplace(name, tex).first->second;
 }

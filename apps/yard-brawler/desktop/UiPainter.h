@@ -38,8 +38,12 @@ public:
 
     // False only when drawing is impossible; missing fonts only leave texts out (see `warning`).
     bool init(std::string& error, std::string& warning);
-    // With a report, notes every text and image drawn and where.
-    void draw(eng::World& world, int width, int height, FrameReport* report = nullptr);
+    // Lays out the frame's canvases; with a report, notes every text and image and where.
+    void prepare(eng::World& world, int width, int height, FrameReport* report = nullptr);
+    // Whether the prepared frame hides the whole window (a loading screen), so the scene need not be drawn.
+    bool coversWindow() const { return batch_.coversScreen(); }
+    // Draws the prepared frame over what the window shows.
+    void draw();
 
 private:
     struct SpriteTexture {
