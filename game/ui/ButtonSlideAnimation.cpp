@@ -18,12 +18,7 @@ void ButtonSlideAnimation::awake() {
 void ButtonSlideAnimation::SetOffset() {
     eng::RectTransform* r = getRect.get();
     if (!r) return;
-    switch (slideFrom) {
-        case SlideFrom::Left: r->anchoredPosition = {-OffX, originalPosition.y}; break;
-        case SlideFrom::Right: r->anchoredPosition = {OffX, originalPosition.y}; break;
-        case SlideFrom::Top: r->anchoredPosition = {originalPosition.x, OffY}; break;
-        case SlideFrom::Buttom: r->anchoredPosition = {originalPosition.x, -OffY}; break;
-    }
+    r->anchoredPosition = slideOffset(slideFrom, originalPosition, OffX, OffY);
 }
 
 void ButtonSlideAnimation::onEnable() {

@@ -17,12 +17,7 @@ void UISlideAnimation::awake() {
 void UISlideAnimation::SetOffset() {
     eng::RectTransform* r = getRect.get();
     if (!r) return;
-    switch (slideFrom) {
-        case SlideFrom::Left: r->anchoredPosition = {-OffX, originalPosition.y}; break;
-        case SlideFrom::Right: r->anchoredPosition = {OffX, originalPosition.y}; break;
-        case SlideFrom::Top: r->anchoredPosition = {originalPosition.x, OffY}; break;
-        case SlideFrom::Buttom: r->anchoredPosition = {originalPosition.x, -OffY}; break;
-    }
+    r->anchoredPosition = slideOffset(slideFrom, originalPosition, OffX, OffY);
 }
 
 void UISlideAnimation::onEnable() {
