@@ -10,6 +10,8 @@ GameObject::~GameObject() = default;
 void GameObject::setActive(bool on) {
     if (activeSelf_ == on) return;
     activeSelf_ = on;
+    // Turning a tree on or off is one step for the store: what its components write is one commit.
+    PrefsBatch prefsBatch(world().prefs());
     Transform* p = transform_.parent();
     world().refreshActive(*this, p ? p->gameObject().activeInHierarchy_ : true);
 }

@@ -114,6 +114,8 @@ void SceneManager::processPending() {
                 world_.destroyScene(0);
                 loaded_.clear();
             }
+            // A load is one step for the store: what its objects write as they wake is one commit.
+            PrefsBatch prefsBatch(world_.prefs());
             const Build& b = builds_[static_cast<size_t>(p.buildIndex)];
             loaded_.push_back({nextId_++, b.name, p.buildIndex, true});
             Scene scene = loaded_.back();

@@ -374,6 +374,7 @@ void World::forgetInLists(Component* c) {
 
 void World::runStarts() {
     if (pendingStart_.empty()) return;
+    PrefsBatch prefsBatch(*prefs_);  // what the starts of one frame write is one commit
     startScratch_.clear();
     std::swap(startScratch_, pendingStart_);
     for (size_t i = 0; i < startScratch_.size(); ++i) {

@@ -25,6 +25,24 @@ public:
     virtual bool hasKey(std::string_view key) const = 0;
     virtual void deleteKey(std::string_view key) = 0;
     virtual void deleteAll() = 0;
+
+    // Writes made while a batch is open reach the disk together, in one commit, when the
+    // outermost batch closes: all of them or, after a failed write, none. Use PrefsBatch.
+    virtual void beginBatch() {}
+    virtual void endBatch() {}
+};
+
+// One step's writes as one commit: open it around the step, so every write is durable by the
+// time the step returns, at the cost of one sync instead of one per write.
+class PrefsBatch {
+public:
+    explicit PrefsBatch(PlayerPrefs& prefs) : prefs_(prefs) { prefs_.beginBatch(); }
+    ~PrefsBatch() { prefs_.endBatch(); }
+    PrefsBatch(const PrefsBatch&) = delete;
+    PrefsBatch& operator=(const PrefsBatch&) = delete;
+
+private:
+    PlayerPrefs& prefs_;
 };
 
 // In-memory store for tests and for runs that must not touch the disk.

@@ -1,5 +1,6 @@
 // The preferences store on SQLite: one file, WAL journal with full sync, so every write is on
-// disk when the call returns. Values are cached in memory; reads never touch the file.
+// disk when the call returns, or, inside a batch, when the batch closes. Values are cached in
+// memory; reads never touch the file.
 #include <sqlite3.h>
 
 #include <string>
@@ -62,20 +63,37 @@ public:
     void setString(std::string_view key, std::string_view value) override { write(key, std::string(value)); }
     bool hasKey(std::string_view key) const override { return values_.find(key) != values_.end(); }
     void deleteKey(std::string_view key) override {
-        sqlite3_reset(remove_);
-        sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(remove_) != SQLITE_DONE) fail("delete");
+        if (startWrite()) {
+            sqlite3_reset(remove_);
+            sqlite3_bind_text(remove_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+            endWrite(sqlite3_step(remove_) == SQLITE_DONE, "delete");
+        }
         if (auto it = values_.find(key); it != values_.end()) values_.erase(it);
     }
     void deleteAll() override {
-        if (!exec("DELETE FROM prefs")) fail("delete");
         values_.clear();
+        if (startWrite()) endWrite(exec("DELETE FROM prefs"), "delete");
+    }
+    void beginBatch() override { ++batchDepth_; }
+    void endBatch() override {
+        if (batchDepth_ == 0 || --batchDepth_ > 0) return;
+        const bool failed = batchFailed_;
+        batchFailed_ = false;
+        if (!inTransaction_) return;
+        inTransaction_ = false;
+        if (!failed && exec("COMMIT")) return;
+        if (!failed) fail("commit");
+        exec("ROLLBACK");
+        log_.error("PlayerPrefs: the writes made with it were undone, so the store keeps what it held before; "
+                   "they hold for this run only");
     }
 
 private:
     void write(std::string_view key, const prefsstore::Value& v) {
         // A value already stored is already on disk: writing it again would only cost a sync.
         if (auto it = values_.find(key); it != values_.end() && it->second == v) return;
+        values_.insert_or_assign(std::string(key), v);
+        if (!startWrite()) return;
         sqlite3_reset(upsert_);
         sqlite3_clear_bindings(upsert_);
         sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
@@ -90,8 +108,21 @@ private:
             sqlite3_bind_int(upsert_, 2, prefsstore::TypeString);
             sqlite3_bind_text(upsert_, 5, s.data(), static_cast<int>(s.size()), SQLITE_TRANSIENT);
         }
-        if (sqlite3_step(upsert_) != SQLITE_DONE) fail("write");
-        values_.insert_or_assign(std::string(key), v);
+        endWrite(sqlite3_step(upsert_) == SQLITE_DONE, "write");
+    }
+    // In a batch the first write opens the transaction (a batch that writes nothing costs nothing);
+    // after a failed write the batch sends nothing more to the disk. When no transaction can be
+    // opened the writes go one by one, each durable on its own.
+    bool startWrite() {
+        if (batchDepth_ == 0) return true;
+        if (batchFailed_) return false;
+        if (!inTransaction_) inTransaction_ = exec("BEGIN IMMEDIATE");
+        return true;
+    }
+    void endWrite(bool ok, const char* what) {
+        if (ok) return;
+        fail(what);
+        if (inTransaction_) batchFailed_ = true;
     }
     bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
     void fail(const char* what) {
@@ -103,6 +134,9 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* remove_ = nullptr;
     Values values_;
+    int batchDepth_ = 0;
+    bool inTransaction_ = false;
+    bool batchFailed_ = false;
 };
 
 std::unique_ptr<PlayerPrefs> inMemory(const Values& values) {

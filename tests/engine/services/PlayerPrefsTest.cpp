@@ -1,6 +1,8 @@
-// The preferences store on SQLite: typed values, durability across a killed writer, damaged files.
+// The preferences store on SQLite: typed values, durability across a killed writer, damaged files,
+// batches of writes committed as one.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -33,6 +35,17 @@ protected:
         log.setCapture(true);
     }
     void TearDown() override { fs::remove_all(dir); }
+    // What another connection sees in the file: committed rows only.
+    int committedRows() {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM prefs", -1, &st, nullptr);
+        const int rows = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        return rows;
+    }
     fs::path dir, file;
     Log log;
 };
@@ -110,6 +123,60 @@ TEST_F(SqlitePrefsTest, UnwritableFolderFallsBackToMemory) {
     EXPECT_TRUE(log.contains("settings will not be kept"));
     ASSERT_EQ(log.captured().size(), 1u);
     EXPECT_NE(log.captured()[0].text.find("it is a file, not a folder"), std::string::npos) << log.captured()[0].text;
+}
+
+TEST_F(SqlitePrefsTest, ABatchCommitsWhenTheOutermostBatchCloses) {
+    auto p = openSqlitePrefs(file, log);
+    {
+        PrefsBatch outer(*p);
+        p->setInt("GunUnlocked0", 1);
+        {
+            PrefsBatch inner(*p);
+            p->setString("DailyTaskStartedTime", "t");
+            p->setInt("gone", 1);
+            p->deleteKey("gone");
+        }
+        EXPECT_EQ(committedRows(), 0) << "an inner batch committed early";
+        EXPECT_EQ(p->getInt("GunUnlocked0"), 1);
+    }
+    EXPECT_EQ(committedRows(), 2);
+    p->setInt("TotalCash", 5);  // after the batch, writes commit one by one again
+    EXPECT_EQ(committedRows(), 3);
+    p.reset();
+    auto again = openSqlitePrefs(file, log);
+    EXPECT_EQ(again->getInt("GunUnlocked0"), 1);
+    EXPECT_EQ(again->getString("DailyTaskStartedTime"), "t");
+    EXPECT_FALSE(again->hasKey("gone"));
+    EXPECT_TRUE(log.captured().empty());
+}
+
+TEST_F(SqlitePrefsTest, AFailedWriteLeavesNoneOfItsBatchInTheStore) {
+    openSqlitePrefs(file, log);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'refused' "
+                           "BEGIN SELECT RAISE(ABORT, 'refused by the disk'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    auto p = openSqlitePrefs(file, log);
+    {
+        PrefsBatch batch(*p);
+        p->setInt("before", 1);
+        p->setInt("refused", 2);
+        p->setInt("after", 3);
+    }
+    EXPECT_EQ(committedRows(), 0);
+    EXPECT_TRUE(log.contains("write failed: refused by the disk"));
+    EXPECT_TRUE(log.contains("were undone"));
+    EXPECT_EQ(p->getInt("after"), 3) << "the values still hold for this run";
+    p->setInt("later", 4);
+    p.reset();
+    auto again = openSqlitePrefs(file, log);
+    EXPECT_FALSE(again->hasKey("before"));
+    EXPECT_FALSE(again->hasKey("after"));
+    EXPECT_EQ(again->getInt("later"), 4) << "the store takes writes again after a failed batch";
 }
 
 TEST(MemoryPrefsTest, BehavesLikeTheStore) {
