@@ -1,14 +1,12 @@
 #include "engine/services/WebRequest.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <climits>
 #include <cmath>
-#include <mutex>
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/services/CurlLibrary.h"
 
 namespace eng {
 
@@ -30,39 +28,33 @@ bool isWebAddress(const std::string& url) {
     return starts("http://") || starts("https://");
 }
 
-void initCurlOnce() {
-    // libcurl's process-wide set-up; it must run once before any transfer, in any thread.
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
 }  // namespace
 
 // Drives the World's live requests: one non-blocking curl_multi_perform per frame.
 class WebRequestPump : public System {
 public:
-    explicit WebRequestPump(World& world) : world_(world) {
-        initCurlOnce();
-        multi_ = curl_multi_init();
+    // Made by the first request, once the library has loaded.
+    explicit WebRequestPump(World& world) : world_(world), curl_(loadedLibrary()) {
+        multi_ = curl_.multiInit();
         world_.addSystem(this);
     }
     ~WebRequestPump() override {
         world_.removeSystem(this);
         for (WebRequest* r : live_) detach(*r, "the game is closing");
-        curl_multi_cleanup(multi_);
+        curl_.multiCleanup(multi_);
     }
     WebRequestPump(WebRequestPump&&) = delete;
 
     void add(WebRequest& r) {
-        curl_multi_add_handle(multi_, static_cast<CURL*>(r.easy_));
+        curl_.multiAddHandle(multi_, static_cast<CURL*>(r.easy_));
         r.pump_ = this;
         live_.push_back(&r);
     }
 
     void detach(WebRequest& r, std::string error) {
         if (!r.easy_) return;
-        curl_multi_remove_handle(multi_, static_cast<CURL*>(r.easy_));
-        curl_easy_cleanup(static_cast<CURL*>(r.easy_));
+        curl_.multiRemoveHandle(multi_, static_cast<CURL*>(r.easy_));
+        curl_.easyCleanup(static_cast<CURL*>(r.easy_));
         r.easy_ = nullptr;
         r.pump_ = nullptr;
         std::erase(live_, &r);
@@ -81,45 +73,51 @@ public:
         while (!live_.empty()) {
             advance();
             if (live_.empty()) return;
-            curl_multi_poll(multi_, nullptr, 0, WaitSliceMilliseconds, nullptr);
+            curl_.multiPoll(multi_, nullptr, 0, WaitSliceMilliseconds, nullptr);
         }
     }
 
 private:
     void advance() {
         int running = 0;
-        curl_multi_perform(multi_, &running);
+        curl_.multiPerform(multi_, &running);
         collectFinished();
         for (WebRequest* r : live_) readExpectedLength(*r);
     }
 
-    static void readExpectedLength(WebRequest& r) {
+    void readExpectedLength(WebRequest& r) const {
         if (r.expectedBytes_ > 0.0) return;
         curl_off_t length = -1;
-        if (curl_easy_getinfo(static_cast<CURL*>(r.easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
+        if (curl_.easyGetinfo(static_cast<CURL*>(r.easy_), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) == CURLE_OK && length > 0)
             r.expectedBytes_ = static_cast<double>(length);
     }
 
     void collectFinished() {
         int queued = 0;
-        while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
+        while (CURLMsg* msg = curl_.multiInfoRead(multi_, &queued)) {
             if (msg->msg != CURLMSG_DONE) continue;
             auto it = std::find_if(live_.begin(), live_.end(), [&](WebRequest* r) { return r->easy_ == msg->easy_handle; });
             if (it == live_.end()) continue;
             WebRequest& r = **it;
-            curl_easy_getinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status_);
+            curl_.easyGetinfo(msg->easy_handle, CURLINFO_RESPONSE_CODE, &r.status_);
             detach(r, errorOf(r, msg->data.result));
         }
     }
 
-    static std::string errorOf(const WebRequest& r, CURLcode result) {
+    std::string errorOf(const WebRequest& r, CURLcode result) const {
         if (r.overCap_ || result == CURLE_FILESIZE_EXCEEDED) return "the download is larger than " + std::to_string(r.limits_.maxBytes) + " bytes";
-        if (result != CURLE_OK) return r.curlError_[0] ? std::string(r.curlError_) : std::string(curl_easy_strerror(result));
+        if (result != CURLE_OK) return r.curlError_[0] ? std::string(r.curlError_) : std::string(curl_.easyStrerror(result));
         if (r.status_ >= HttpErrorFrom) return "HTTP " + std::to_string(r.status_);
         return {};
     }
 
+    static const CurlLibrary& loadedLibrary() {
+        std::string why;
+        return *CurlLibrary::load(why);
+    }
+
     World& world_;
+    const CurlLibrary& curl_;
     CURLM* multi_ = nullptr;
     std::vector<WebRequest*> live_;
 };
@@ -147,27 +145,33 @@ std::shared_ptr<WebRequest> WebRequest::get(World& world, std::string url, WebRe
         r->finish("only http and https addresses are fetched");
         return r;
     }
+    std::string why;
+    const CurlLibrary* curl = CurlLibrary::load(why);
+    if (!curl) {
+        r->finish(why);
+        return r;
+    }
     auto& pump = world.state<WebRequestPump>();
-    CURL* easy = curl_easy_init();
+    CURL* easy = curl->easyInit();
     if (!easy) {
         r->finish("the download could not be started");
         return r;
     }
-    curl_easy_setopt(easy, CURLOPT_URL, r->url_.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(limits.timeoutSeconds));
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, r->curlError_);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::onBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, r.get());
-    curl_easy_setopt(easy, CURLOPT_USERAGENT, "YardBrawler/1.0");
+    curl->easySetopt(easy, CURLOPT_URL, r->url_.c_str());
+    curl->easySetopt(easy, CURLOPT_HTTPGET, 1L);
+    curl->easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl->easySetopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl->easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl->easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl->easySetopt(easy, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl->easySetopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl->easySetopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl->easySetopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.maxBytes));
+    curl->easySetopt(easy, CURLOPT_TIMEOUT_MS, timeoutMilliseconds(limits.timeoutSeconds));
+    curl->easySetopt(easy, CURLOPT_ERRORBUFFER, r->curlError_);
+    curl->easySetopt(easy, CURLOPT_WRITEFUNCTION, &WebRequest::onBody);
+    curl->easySetopt(easy, CURLOPT_WRITEDATA, r.get());
+    curl->easySetopt(easy, CURLOPT_USERAGENT, "YardBrawler/1.0");
     r->easy_ = easy;
     pump.add(*r);
     return r;
