@@ -11,6 +11,10 @@
 
 namespace yb::content::menu {
 
+namespace {
+constexpr float DayCountHeight = 36.0f;  // canvas units; the list starts just below it on a 16:9 window
+}  // namespace
+
 eng::GameObject* buildDailyTasksScreen(MenuContext& ctx) {
     eng::World& w = ctx.world;
     eng::GameObject* go = screen(ctx, "DailyTasks", "DAILY TASKS");
@@ -20,9 +24,9 @@ eng::GameObject* buildDailyTasksScreen(MenuContext& ctx) {
     panelUi->rewardSprites = {RetentionContent::rewardPictures()[0]};
 
     auto* ui = tasksPanel->addComponent<DailyTaskUIController>();
-    ui->dayCount = text(w, "DayCount", tasksPanel, {0.0f, 200.0f}, {400.0f, 40.0f}, "DAY 1", 30, Accent);
+    ui->dayCount = underTitle(w, "DayCount", go, "DAY 1", DayCountHeight, 30, Accent);
     ui->taskItemTemplate = {RetentionContent::TaskEntryTemplate};
-    ui->scroller = RetentionContent::scrollingList(w, tasksPanel, {0.0f, -70.0f}, {980.0f, 440.0f});
+    ui->scroller = RetentionContent::scrollingList(w, tasksPanel, {0.0f, -80.0f}, {980.0f, 420.0f});
     callButton(w, go, "Back", {-470.0f, -260.0f}, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *panelUi, "Exit");
     panelUi->rewardScreen = RetentionContent::rewardPopup(w, go);
     return go;

@@ -16,7 +16,7 @@
 namespace yb::content::menu {
 
 namespace {
-constexpr float TitleTop = 48.0f;          // canvas units from the screen's top to the title's centre, under the top bar
+constexpr float UnderTitleGap = 4.0f;      // canvas units between the title and the line under it
 constexpr float SliderHandle = 40.0f;      // canvas units
 const eng::Vec4 Track{0.22f, 0.25f, 0.33f, 1.0f};
 }  // namespace
@@ -30,10 +30,17 @@ eng::GameObject* screen(MenuContext& ctx, std::string_view name, std::string_vie
     widgets::image(*root, Backdrop, "Solid")->raycastTarget = true;  // clicks stop at the screen on top
     eng::GameObject* go = &root->gameObject();
     if (!title.empty()) {
-        auto* t = widgets::rect(ctx.world, "Title", go, {0.5f, 1.0f}, {0.0f, -TopBarHeight - TitleTop}, {900.0f, 64.0f});
+        auto* t = widgets::rect(ctx.world, "Title", go, {0.5f, 1.0f}, {0.0f, -TopBarHeight - TitleTop}, {900.0f, TitleHeight});
         widgets::label(*t, std::string(title), TitleSize, widgets::Gold)->fontStyle = eng::FontStyle::Bold;
     }
     return go;
+}
+
+eng::Text* underTitle(eng::World& world, std::string_view name, eng::GameObject* screen, std::string content, float height,
+                      int fontSize, const eng::Vec4& color) {
+    const float y = -TopBarHeight - TitleTop - TitleHeight * 0.5f - UnderTitleGap - height * 0.5f;
+    auto* r = widgets::rect(world, name, screen, {0.5f, 1.0f}, {0.0f, y}, {900.0f, height});
+    return widgets::label(*r, std::move(content), fontSize, color);
 }
 
 eng::Image* panel(eng::World& world, std::string_view name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size,

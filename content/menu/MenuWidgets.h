@@ -38,10 +38,16 @@ inline const eng::Vec4 ButtonBlue{0.18f, 0.36f, 0.72f, 1.0f};
 inline const eng::Vec2 Centre{0.5f, 0.5f};
 inline constexpr float TopBarHeight = 84.0f;  // canvas units the top bar takes off every screen
 inline constexpr int TitleSize = 44;
+inline constexpr float TitleTop = 48.0f;     // canvas units from under the top bar to the title's centre
+inline constexpr float TitleHeight = 64.0f;  // canvas units
 inline constexpr int BodySize = 26;
 
 // A screen root named `name`, filling the canvas, with the backdrop and `title` at its top.
 eng::GameObject* screen(MenuContext& ctx, std::string_view name, std::string_view title);
+// A line just under the screen's title, anchored to the top like the title, so the two never
+// meet however the canvas grows on a squarer window.
+eng::Text* underTitle(eng::World& world, std::string_view name, eng::GameObject* screen, std::string content, float height,
+                      int fontSize, const eng::Vec4& color);
 // A rectangle anchored at the parent's centre, `pos` from it.
 eng::RectTransform* box(eng::World& world, std::string_view name, eng::GameObject* parent, eng::Vec2 pos, eng::Vec2 size);
 // A rounded panel.

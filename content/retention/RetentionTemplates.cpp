@@ -7,6 +7,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "game/core/PhraseText.h"
 #include "game/retention/AchievementModelUI.h"
 #include "game/retention/GamesServiceView.h"
 #include "game/retention/RateMeItem.h"
@@ -139,8 +140,11 @@ void gamesServiceView(eng::GameObject& root, bool leaderboard) {
     eng::GameObject* card = &panel(w, "Card", &root, {0.0f, 0.0f}, {720.0f, 600.0f}, CardDark)->gameObject();
     picture(w, leaderboard ? "LeaderboardPodium" : "TrophyAchievement", card, {-300.0f, 250.0f}, {60.0f, 60.0f},
             leaderboard ? "LeaderboardPodium" : "TrophyAchievement", widgets::Gold);
-    text(w, "Title", card, {0.0f, 250.0f}, {500.0f, 56.0f}, leaderboard ? "LEADERBOARD  " + data.leaderboardTitle : "GAMES SERVICE ACHIEVEMENTS",
-         30, widgets::Gold);
+    eng::Text* title = text(w, "Title", card, {0.0f, 250.0f}, {500.0f, 56.0f}, "GAMES SERVICE ACHIEVEMENTS", 30, widgets::Gold);
+    if (leaderboard)
+        PhraseText::show(*title, [board = data.leaderboardTitle](eng::World& world) {
+            return PhraseText::format(world, "LEADERBOARD  {0}", {PhraseText::word(world, board)});
+        });
     view->player = text(w, "Player", card, {0.0f, 200.0f}, {600.0f, 34.0f}, "", 22, Muted);
     for (int i = 0; i < ViewRows; ++i)
         view->rows.push_back(text(w, "Row " + std::to_string(i), card, {0.0f, 150.0f - 38.0f * static_cast<float>(i)},

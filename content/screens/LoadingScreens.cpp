@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/core/DesktopSettings.h"
 #include "game/core/GameController.h"
+#include "game/core/PhraseText.h"
 #include "game/data/ZrGameDataLoaderInspector.h"
 #include "game/fighting/screens/UIManager.h"
 #include "game/level/CounterTextController.h"
@@ -39,20 +40,27 @@ std::string briefing(eng::World& world) {
     return level && !level->lvlBriefings.empty() ? level->lvlBriefings : "Clear every wave before the clock runs out.";
 }
 
+std::string keyWord(eng::World& world, FightAction action) {
+    return PhraseText::word(world, DesktopSettings::keyName(DesktopSettings::key(world, action)));
+}
+
 // The controls with the keys the player chose: every action, and how things are picked up.
 std::string controlsLine(eng::World& world) {
-    auto key = [&](FightAction a) { return DesktopSettings::keyName(DesktopSettings::key(world, a)); };
-    const bool arrows = key(FightAction::Left) == "Left arrow" && key(FightAction::Right) == "Right arrow" &&
-                        key(FightAction::Up) == "Up arrow" && key(FightAction::Down) == "Down arrow";
-    const std::string walk = arrows ? std::string("Arrows") : key(FightAction::Left) + " " + key(FightAction::Right) +
-                                                                  " " + key(FightAction::Up) + " " + key(FightAction::Down);
-    return walk + " walk  -  " + key(FightAction::Punch) + " punch  -  " + key(FightAction::Kick) + " kick  -  " +
-           key(FightAction::PowerPunch) + " power punch  -  " + key(FightAction::Block) + " block (hold)  -  " +
-           key(FightAction::Jump) + " jump  -  " + key(FightAction::Pause) + " pause";
+    auto bound = [&](FightAction a, eng::KeyCode k) { return DesktopSettings::key(world, a) == k; };
+    const bool arrows = bound(FightAction::Left, eng::KeyCode::LeftArrow) && bound(FightAction::Right, eng::KeyCode::RightArrow) &&
+                        bound(FightAction::Up, eng::KeyCode::UpArrow) && bound(FightAction::Down, eng::KeyCode::DownArrow);
+    const std::string walk = arrows ? PhraseText::word(world, "Arrows")
+                                    : keyWord(world, FightAction::Left) + " " + keyWord(world, FightAction::Right) + " " +
+                                          keyWord(world, FightAction::Up) + " " + keyWord(world, FightAction::Down);
+    return PhraseText::format(world,
+                              "{0} walk  -  {1} punch  -  {2} kick  -  {3} power punch  -  {4} block (hold)  -  {5} jump  -  {6} pause",
+                              {walk, keyWord(world, FightAction::Punch), keyWord(world, FightAction::Kick),
+                               keyWord(world, FightAction::PowerPunch), keyWord(world, FightAction::Block),
+                               keyWord(world, FightAction::Jump), keyWord(world, FightAction::Pause)});
 }
 std::string pickUpLine(eng::World& world) {
-    return "Punch (" + DesktopSettings::keyName(DesktopSettings::key(world, FightAction::Punch)) +
-           ") beside a weapon picks it up  -  walk over a health pack to heal";
+    return PhraseText::format(world, "Punch ({0}) beside a weapon picks it up  -  walk over a health pack to heal",
+                              {keyWord(world, FightAction::Punch)});
 }
 }  // namespace
 
@@ -73,8 +81,8 @@ void buildLoadingScreen(eng::World& world, eng::GameObject& parent, UIManager& u
     auto* bar = root->addComponent<LoadingBar>();
     bar->bar = filledBar(*fillRect, BarFill, 0.0f);
     const eng::Vec4 hintInk{0.7f, 0.74f, 0.8f, 1.0f};
-    label(*rect(world, "Hint", root, Centre, {0, -140}, {1200, 30}), controlsLine(world), 20, hintInk);
-    label(*rect(world, "PickUpHint", root, Centre, {0, -172}, {1200, 30}), pickUpLine(world), 20, hintInk);
+    PhraseText::show(*label(*rect(world, "Hint", root, Centre, {0, -140}, {1200, 30}), "", 20, hintInk), controlsLine);
+    PhraseText::show(*label(*rect(world, "PickUpHint", root, Centre, {0, -172}, {1200, 30}), "", 20, hintInk), pickUpLine);
 }
 
 void buildCounterPanel(eng::World& world, eng::GameObject& parent, UIManager& ui) {
