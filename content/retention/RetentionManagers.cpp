@@ -10,6 +10,7 @@
 #include "game/retention/DailyTaskManager.h"
 #include "game/retention/LeaderBoardController.h"
 #include "game/retention/RateUsController.h"
+#include "game/ui/Languages.h"
 
 namespace yb::content {
 
@@ -18,6 +19,8 @@ namespace yb::content {
 void placeRetentionManagers(eng::World& world) {
     RetentionContent::registerAll(world);
     if (GameController::Instance(world).customNotificationManager) return;
+    // Reminders are worded in the chosen language when they are scheduled, the first one at once.
+    Languages::applyStored(world);
     world.createObject("CustomNotificationManager")->addComponent<CustomNotificationManager>();
 
     auto* board = world.createObject("LeaderBoardController")->addComponent<LeaderBoardController>();

@@ -1,6 +1,7 @@
 #include "game/retention/CustomNotificationManager.h"
 
 #include "engine/core/World.h"
+#include "engine/services/Localization.h"
 #include "engine/services/PlatformServices.h"
 #include "game/core/Constants.h"
 #include "game/core/LongLivedManager.h"
@@ -39,8 +40,10 @@ void CustomNotificationManager::setNotificationWithId(int32_t id, int32_t delay,
     r.id = id;
     r.delayMs = static_cast<int64_t>(delay) * MsPerSecond;
     r.repeatMs = isRepeating ? r.delayMs : 0;
-    r.title = title;
-    r.text = desc;
+    // The reminder reaches the player outside the game: it is worded in their language now.
+    const eng::Localization& words = eng::Localization::of(world());
+    r.title = words.translate(title);
+    r.text = words.translate(desc);
     r.red = 255;
     r.green = 68;
     r.blue = 68;

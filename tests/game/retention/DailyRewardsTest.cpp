@@ -1,8 +1,12 @@
 // The bonus calendar and the daily tasks across runs, and the reminders they and the
 // notification manager schedule.
+#include <filesystem>
+
+#include "engine/services/Resources.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/Constants.h"
 #include "game/retention/DailyBonusManager.h"
 #include "game/retention/DailyBonusRewardItemUI.h"
 #include "game/retention/DailyBonusUIController.h"
@@ -234,6 +238,18 @@ TEST_F(Reminders, TheFirstRunSchedulesEveryStartingReminderAndALaterRunOnlyTheTh
     boot();
     ASSERT_EQ(reminders().requests.size(), 1u);
     EXPECT_EQ(reminders().requests[0].id, 9);
+}
+
+// A reminder is read outside the game, so it is worded in the chosen language as it is scheduled.
+TEST_F(Reminders, RemindersAreWordedInTheStoredLanguage) {
+    world().resources().setTextRoot(std::filesystem::path(YB_CONTENT_DIR) / "resources");
+    prefs().setString("Language", "German");
+    boot();
+    const auto& first = reminders().pending();
+    EXPECT_EQ(first.at(9).title, "Champion!!!");
+    EXPECT_EQ(first.at(3).text, "Ein toller Bonus wartet auf dich");
+    EXPECT_EQ(first.at(5).title, "Tagesaufgabe");
+    EXPECT_EQ(first.at(10).title, yb::Constants::settings(world()).GAME_NAME) << "the game's name stays a name";
 }
 
 TEST_F(Reminders, ASecondSpinClaimOnAnotherDayReplacesTheSpinReminder) {
