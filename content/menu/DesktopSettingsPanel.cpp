@@ -14,7 +14,8 @@ namespace yb::content::menu {
 namespace {
 constexpr float PanelWidth = 1120.0f, PanelHeight = 560.0f;
 constexpr float LeftLabelX = -500.0f, LeftControlX = -170.0f;
-constexpr float KeyLabelX = 90.0f, KeyButtonX = 390.0f;
+// The key labels start clear of the sliders' handles at their right end.
+constexpr float KeyLabelX = 120.0f, KeyButtonX = 390.0f;
 constexpr float KeyRowStep = 44.0f;  // canvas units between key rows
 constexpr float FirstKeyRowY = 200.0f;
 
