@@ -13,6 +13,9 @@ namespace yb::content::menu {
 
 namespace {
 constexpr float DayCountHeight = 36.0f;  // canvas units; the list starts just below it on a 16:9 window
+// The list ends above the back button, which sits a little lower than on other screens.
+const eng::Vec2 ListPos{0.0f, -60.0f}, ListSize{980.0f, 380.0f};
+const eng::Vec2 BackPos{-470.0f, -290.0f};
 }  // namespace
 
 eng::GameObject* buildDailyTasksScreen(MenuContext& ctx) {
@@ -26,8 +29,8 @@ eng::GameObject* buildDailyTasksScreen(MenuContext& ctx) {
     auto* ui = tasksPanel->addComponent<DailyTaskUIController>();
     ui->dayCount = underTitle(w, "DayCount", go, "DAY 1", DayCountHeight, 30, Accent);
     ui->taskItemTemplate = {RetentionContent::TaskEntryTemplate};
-    ui->scroller = RetentionContent::scrollingList(w, tasksPanel, {0.0f, -80.0f}, {980.0f, 420.0f});
-    callButton(w, go, "Back", {-470.0f, -260.0f}, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *panelUi, "Exit");
+    ui->scroller = RetentionContent::scrollingList(w, tasksPanel, ListPos, ListSize);
+    callButton(w, go, "Back", BackPos, {220.0f, 64.0f}, "BACK", widgets::ButtonGrey, *panelUi, "Exit");
     panelUi->rewardScreen = RetentionContent::rewardPopup(w, go);
     return go;
 }

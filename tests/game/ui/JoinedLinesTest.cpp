@@ -98,7 +98,7 @@ struct Shape {
 
 class DayLineLayoutTest : public JoinedLinesTest, public testing::WithParamInterface<Shape> {};
 
-TEST_P(DayLineLayoutTest, TheDayCountSitsUnderTheTitleAboveTheList) {
+TEST_P(DayLineLayoutTest, TheDayCountSitsBetweenTheTitleAndTheListAndTheBackButtonBelowIt) {
     eng::EventSystem::of(world()).setScreenSize(GetParam().width, GetParam().height);
     openMenu();
     run("press DailyTask\nexpect-screen 10\nwait 1\n");
@@ -110,6 +110,10 @@ TEST_P(DayLineLayoutTest, TheDayCountSitsUnderTheTitleAboveTheList) {
     EXPECT_FALSE(overlaps(title, day));
     EXPECT_FALSE(overlaps(day, list));
     EXPECT_LE(day.y + day.w, title.y) << "the day line is under the title";
+    for (const app::ShownButton& b : app::shownButtons(world())) {
+        if (b.name != "Back") continue;
+        EXPECT_FALSE(overlaps(b.pixels, list)) << "a back button over the list";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(WideAndSquarish, DayLineLayoutTest, testing::Values(Shape{1280, 720}, Shape{800, 600}));
