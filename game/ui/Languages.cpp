@@ -20,8 +20,10 @@ void Languages::store(eng::World& world, std::string_view name) {
 }
 
 void Languages::setFacilityLanguage(eng::World& world, std::string_view name) {
+    // Only the shown language's table is read: English is the scenes' own text and needs none,
+    // and a name outside the list is no table to look for.
     auto& facility = eng::Localization::of(world);
-    if (!facility.table("English")) facility.loadTables(std::vector<std::string>(names.begin(), names.end()));
+    if (name != Default && indexOf(name) >= 0) facility.loadTables({std::string(name)});
     facility.setLanguage(name);
 }
 

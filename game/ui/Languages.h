@@ -25,7 +25,7 @@ public:
     static int indexOf(std::string_view name);  // -1 for a name outside the list
     // Stores a choice as the dropdown does: "Language" and "DDValue".
     static void store(eng::World& world, std::string_view name);
-    // Loads the phrase tables (once) and sets the facility's language by name.
+    // Loads that language's phrase table (once) and sets the facility's language by name.
     static void setFacilityLanguage(eng::World& world, std::string_view name);
     // The stored language, applied to the facility: what each scene does when it starts.
     static std::string applyStored(eng::World& world);

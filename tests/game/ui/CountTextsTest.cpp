@@ -39,7 +39,7 @@ TEST_F(MenuTest, TheStoresCountTextsHaveAPhraseInEveryLanguage) {
             if (countsSomething(t.text->text)) patterns.insert(eng::Localization::patternOf(t.text->text, numbers));
     }
     ASSERT_TRUE(patterns.contains("{0} PACK")) << "the store's offers were not seen";
-    yb::Languages::setFacilityLanguage(world(), "English");
+    eng::Localization::of(world()).loadTables({yb::Languages::names.begin(), yb::Languages::names.end()});
     auto& facility = eng::Localization::of(world());
     for (const char* name : yb::Languages::names) {
         const eng::Localization::Table* table = facility.table(name);

@@ -18,7 +18,7 @@ protected:
 
 // Every table has exactly the English table's phrases, and keeps each phrase's placeholders.
 TEST_F(LocalizationTest, EveryTableHasTheEnglishPhrasesAndNoOthers) {
-    yb::Languages::setFacilityLanguage(world(), "English");
+    eng::Localization::of(world()).loadTables({yb::Languages::names.begin(), yb::Languages::names.end()});
     const eng::Localization::Table* english = facility().table("English");
     ASSERT_NE(english, nullptr);
     ASSERT_FALSE(english->empty());
@@ -46,6 +46,16 @@ TEST_F(LocalizationTest, NumbersStayWhereThePhraseWantsThem) {
     EXPECT_EQ(facility().translate("04:59"), "04:59");
     EXPECT_FALSE(facility().setLanguage("Klingon"));
     EXPECT_EQ(facility().language(), "Japanese");
+}
+
+// Only a listed language is looked up as a table: a damaged stored name changes nothing.
+TEST_F(LocalizationTest, ANameOutsideTheListKeepsTheShownLanguage) {
+    yb::Languages::setFacilityLanguage(world(), "French");
+    yb::Languages::setFacilityLanguage(world(), "../French");
+    EXPECT_EQ(facility().language(), "French");
+    EXPECT_EQ(facility().table("../French"), nullptr);
+    EXPECT_EQ(facility().table("German"), nullptr);
+    EXPECT_FALSE(logged("phrase table"));
 }
 
 TEST_F(LocalizationTest, FirstStartStoresEnglishAndAStoredChoiceComesBack) {
