@@ -11,8 +11,6 @@
 namespace eng {
 
 namespace {
-// How many slots ahead a query asks for the object it will read.
-constexpr size_t QueryPrefetch = 8;
 // The query index: square cells on x and z; a collider spanning more cells than LargeCells on
 // either axis is filed as large; a query covering more than MaxQueryCells walks every collider.
 constexpr float CellSize = 2.0f;
@@ -89,7 +87,7 @@ QueryIndex::~QueryIndex() {
 }
 
 void QueryIndex::add(Collider& c) {
-    slots_.push_back({&c.gameObject(), &c});
+    slots_.push_back(&c);
     ++count_;
     watch(c);
     if (on_) markDirty(c);
@@ -97,7 +95,7 @@ void QueryIndex::add(Collider& c) {
 }
 
 void QueryIndex::remove(Collider& c) {
-    slots_[static_cast<size_t>(c.physicsIndex_)] = {};
+    slots_[static_cast<size_t>(c.physicsIndex_)] = nullptr;
     unwatch(c);
     unfile(c);
     if (c.queryDirty_) {
@@ -109,7 +107,7 @@ void QueryIndex::remove(Collider& c) {
 }
 
 void QueryIndex::compact() {
-    std::erase_if(slots_, [](const Slot& s) { return !s.collider; });
+    std::erase(slots_, nullptr);
 }
 
 // Each registered collider's transform carries a watch tag, so that a change of its pose (or an
@@ -160,13 +158,13 @@ void QueryIndex::markDirty(Collider& c) const {
 void QueryIndex::start() {
     on_ = true;
     world_.setObjectWatcher(this);
-    for (const Slot& s : slots_)
-        if (s.collider) markDirty(*s.collider);
+    for (Collider* c : slots_)
+        if (c) markDirty(*c);
 }
 
 void QueryIndex::stop() {
-    for (const Slot& s : slots_)
-        if (s.collider) s.collider->filed_ = s.collider->filedLarge_ = s.collider->queryDirty_ = false;
+    for (Collider* c : slots_)
+        if (c) c->filed_ = c->filedLarge_ = c->queryDirty_ = false;
     dirty_.clear();
     large_.clear();
     filed_.clear();
@@ -257,19 +255,11 @@ void QueryIndex::unfile(Collider& c) const {
 
 // ---- Queries ---------------------------------------------------------------------------------------
 // Every registered collider in slot order that the mask and the trigger rule let through, with
-// its shape current. The layer is read from the object first: most colliders stop there.
+// its shape current. The layer is tested first: most colliders stop there.
 template <class Fn>
 void QueryIndex::forEachSlot(LayerMask mask, bool hitTriggers, Fn&& fn) const {
-    const size_t n = slots_.size();
-    for (size_t i = 0; i < n; ++i) {
-        // The objects lie scattered on the heap: ask for one a few slots ahead while this one is
-        // tested, so that their loads overlap.
-        if (i + QueryPrefetch < n) {
-            if (const GameObject* ahead = slots_[i + QueryPrefetch].object) __builtin_prefetch(&ahead->transform());
-        }
-        const Slot& s = slots_[i];
-        Collider* c = s.collider;
-        if (!c || !mask.contains(s.object->layer()) || (c->isTrigger && !hitTriggers)) continue;
+    for (Collider* c : slots_) {
+        if (!c || !mask.contains(c->gameObject().layer()) || (c->isTrigger && !hitTriggers)) continue;
         if (!c->shapeCurrent()) c->refreshShape();
         if (!fn(c)) return;
     }

@@ -17,7 +17,6 @@
 namespace eng {
 
 class Collider;
-class GameObject;
 class Transform;
 
 class QueryIndex : private ObjectWatcher {
@@ -44,12 +43,6 @@ public:
                  bool hitTriggers) const;
 
 private:
-    // What a query reads first for every collider, side by side in slot order: the object is
-    // kept so that its layer is one load away (it is still read at each query).
-    struct Slot {
-        const GameObject* object = nullptr;  // both null once removed
-        Collider* collider = nullptr;
-    };
     struct Filed {
         Collider* collider;
         uint32_t layerBit;  // of its object's layer when filed (filed again when it changes)
@@ -82,7 +75,7 @@ private:
     void unfile(Collider& c) const;
 
     World& world_;
-    std::vector<Slot> slots_;
+    std::vector<Collider*> slots_;  // in slot order; null once removed
     size_t count_ = 0;
     bool on_ = false;  // the grid is kept only while there are enough colliders for it to pay
     // Each grid cell hashes to a bucket per layer (cells that share one only add candidates), a
