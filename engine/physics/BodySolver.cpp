@@ -204,8 +204,7 @@ void BodySolver::gatherDynamicBodies() {
         be.pushed = false;
         be.pushes = 0;
         for (int ci : be.colliders) {
-            ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
-            e.quietAt = UINT32_MAX;
+            const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
             if (!e.collider || e.trigger) continue;
             be.solo = ++be.solidCount == 1 ? ci : -1;
         }
@@ -277,9 +276,7 @@ void BodySolver::gatherNear(ColliderEntry& e) {
 // One collider of a dynamic body against the solids, in slot order: each push moves the box
 // the later solids are tested against.
 void BodySolver::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
-    if (self.quietAt == be.pushes) return;  // not pushed since it last met nothing
     if (!nearHolds(self)) gatherNear(self);
-    const uint32_t pushesBefore = be.pushes;
     for (size_t n = 0; n < self.near.solids.size();) {
         const int k2 = self.near.solids[n++];
         const Solid& solid = solids_[static_cast<size_t>(k2)];
@@ -304,7 +301,6 @@ void BodySolver::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
         gatherNear(self);
         n = static_cast<size_t>(std::upper_bound(self.near.solids.begin(), self.near.solids.end(), k2) - self.near.solids.begin());
     }
-    if (be.pushes == pushesBefore) self.quietAt = be.pushes;
 }
 
 // The solid colliders of the dynamic bodies by their left edge, as they stand now.

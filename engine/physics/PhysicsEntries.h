@@ -34,9 +34,6 @@ struct ColliderEntry {
         int layer = 0;
         uint32_t version = 0;  // the solids' version when gathered; 0: never
     } near;
-    // This step: the body's push count when this collider last met no solid (it will meet none
-    // again until the body is pushed).
-    uint32_t quietAt = 0;
     Shape restShape;  // a solid collider's shape when its body fell asleep
 };
 
