@@ -122,7 +122,6 @@ void BodySolver::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal) 
         be.pushedTo += delta;
         be.pushed = true;
     }
-    ++be.pushes;
     ++pushes_;
     for (int ci : be.colliders) {
         ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
@@ -202,7 +201,6 @@ void BodySolver::gatherDynamicBodies() {
         be.solo = -1;
         be.solidCount = 0;
         be.pushed = false;
-        be.pushes = 0;
         for (int ci : be.colliders) {
             const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
             if (!e.collider || e.trigger) continue;
@@ -419,7 +417,7 @@ bool BodySolver::separateAllDirect() {
         if (a.solidCount == 0) continue;
         for (size_t y = x + 1; y < dynamic_.size(); ++y) {
             BodyEntry& b = bodies_[static_cast<size_t>(dynamic_[y])];
-            if (b.solidCount == 0 || apartStill(a, b)) continue;
+            if (b.solidCount == 0) continue;
             if (a.solo < 0 || b.solo < 0) {
                 pushed = separateBodies(a, b) || pushed;
                 continue;
@@ -448,7 +446,7 @@ bool BodySolver::separateAllSorted() {
         for (size_t n = 0; n < nearBodies_.size();) {
             const int j = nearBodies_[n++];
             BodyEntry& b = bodies_[static_cast<size_t>(j)];
-            if (apartStill(a, b) || !separateBodies(a, b)) continue;
+            if (!separateBodies(a, b)) continue;
             pushed = true;
             if (std::max(std::fabs(shifted.x - lookedUpAt.x), std::fabs(shifted.y - lookedUpAt.y)) <= PairMargin)
                 continue;
@@ -466,22 +464,20 @@ bool BodySolver::separateAllSorted() {
 void BodySolver::resolveContacts() {
     gatherSolids();
     gatherDynamicBodies();
-    pairsQuiet_ = false;
     pushes_ = 0;
     for (int i : dynamic_) {
         BodyEntry& be = bodies_[static_cast<size_t>(i)];
         if (be.asleep && be.restVersion != solidsVersion_) wake(be);  // what it rests on may have gone
     }
+    bool allApart = false;  // the last body-against-body pass pushed nothing
+    uint32_t pushesAtPairs = 0;
     for (int iteration = 0; iteration < ContactIterations; ++iteration) {
         pushAllOutOfSolids();
         // Dynamic bodies against each other, along the floor plane, shared by mass; not again
         // when the last pass found them all apart and nothing has moved since.
-        if (pairsQuiet_ && pushes_ == pushesAtPairs_) continue;
-        const bool pushed = moverCount_ <= DirectMovers ? separateAllDirect() : separateAllSorted();
-        pairsQuiet_ = !pushed;
-        pushesAtPairs_ = pushes_;
-        if (pairsQuiet_)
-            for (int i : dynamic_) bodies_[static_cast<size_t>(i)].pushesAtPairs = bodies_[static_cast<size_t>(i)].pushes;
+        if (allApart && pushes_ == pushesAtPairs) continue;
+        allApart = !(moverCount_ <= DirectMovers ? separateAllDirect() : separateAllSorted());
+        pushesAtPairs = pushes_;
     }
     for (int i : dynamic_) {
         BodyEntry& be = bodies_[static_cast<size_t>(i)];

@@ -7,7 +7,8 @@
 //
 // Its caches, each kept only while what it was built from holds: the solids with their
 // broadphase along x (rebuilt when a solid moves, comes, goes or changes layer: the solids'
-// version), each collider's near solids, and the quiet marks that skip pairs found apart.
+// version) and each collider's near solids. A step's second body-against-body pass is skipped
+// when the first pushed nothing and nothing has been pushed since.
 #include <cstdint>
 #include <vector>
 
@@ -64,11 +65,6 @@ private:
     void bodiesNear(const BodyEntry& be, int after, float margin, std::vector<int>& out) const;
     bool separateBodies(BodyEntry& a, BodyEntry& b);
     bool separatePair(BodyEntry& a, BodyEntry& b, const ColliderEntry& ea, const ColliderEntry& eb);
-    // Both bodies stand as they did when the last body-against-body pass, which pushed nothing,
-    // found them apart: they are apart still.
-    bool apartStill(const BodyEntry& a, const BodyEntry& b) const {
-        return pairsQuiet_ && a.pushes == a.pushesAtPairs && b.pushes == b.pushesAtPairs;
-    }
     void pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal);
     void settle(BodyEntry& be);
 
@@ -88,9 +84,7 @@ private:
 
     std::vector<int> dynamic_;  // this step: body entry positions of the dynamic bodies
     size_t moverCount_ = 0;     // this step: solid colliders of dynamic bodies
-    bool pairsQuiet_ = false;   // the last body-against-body pass of this step pushed nothing
-    uint32_t pushes_ = 0;       // pushes this step, and how many there were when that pass ended
-    uint32_t pushesAtPairs_ = 0;
+    uint32_t pushes_ = 0;       // pushes this step
     std::vector<Mover> movers_;  // sorted by minX at the start of each body-against-body pass
     std::vector<float> moverMinX_;
     // Per body: how far it has been pushed along x and z (as y) since the sort, all pushes summed;

@@ -45,8 +45,6 @@ struct BodyEntry {
     // Where a root body has been pushed to this step; its transform is set once at the end.
     Vec3 pushedTo{0.0f};
     bool pushed = false;
-    uint32_t pushes = 0;         // this step
-    uint32_t pushesAtPairs = 0;  // when the last body-against-body pass ended without a push
     // Resting: where the step began, the steps in a row that ended at rest, and once asleep,
     // what it was asleep with (any change wakes it).
     Vec3 stepFrom{0.0f};
