@@ -685,6 +685,11 @@ void PlayerCombat::playAtUnit(const std::string& sound, float height) {
 
 void PlayerCombat::shake(float intensity) { CamShake::ShakeMainCamera(world(), intensity); }
 
-PlayerMovement* PlayerCombat::movement() const { return getComponent<PlayerMovement>(); }
+// Looked up again only once the one found is going away: each move event and attack asks.
+PlayerMovement* PlayerCombat::movement() const {
+    PlayerMovement* m = movement_.get();
+    if (!m || m->isDestroying()) movement_ = m = getComponent<PlayerMovement>();
+    return m;
+}
 
 }  // namespace yb

@@ -194,6 +194,7 @@ private:
     int comboListener_ = 0;
     int moveListener_ = 0;
     eng::RoutineId knockdownRoutine_ = 0;
+    mutable eng::Ref<PlayerMovement> movement_;  // beside this component, found by movement()
     DIRECTION ownFacing_ = DIRECTION::Right;    // only without a PlayerMovement
     std::optional<DIRECTION> pendingTurn_;      // pressed while the movement could not turn
     std::shared_ptr<Weapon> breakingWeapon_;    // its break is under way
