@@ -1,14 +1,12 @@
 #include "game/data/ZRJsonDecoder.h"
 
 #include <algorithm>
-#include <atomic>
 #include <bit>
 #include <charconv>
 #include <cstdint>
 #include <cmath>
 #include <limits>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/services/Json.h"
@@ -63,133 +61,12 @@ int32_t truncateToInt32(float f) {
     return static_cast<int32_t>(f);
 }
 
-// A block of arena memory; what follows the header is handed out.
-struct Chunk {
-    Chunk* next;
-    size_t size;  // also keeps what follows 16-aligned
-};
-
-constexpr size_t kChunk = 64 * 1024;  // below the heap's threshold for mapping pages
-
-Chunk* newChunk(size_t size, Chunk* next) {
-    auto* c = static_cast<Chunk*>(::operator new(size));
-    c->next = next;
-    c->size = size;
-    return c;
-}
-
-// Memory for the maps and lists of one decoded text. They are carved out of a few large chunks
-// instead of one heap block each; every map and list keeps its own reference count, and the
-// chunks go back to the heap together when the last block carved out of them is released.
-class Arena final : public ZRListPool {
-public:
-    static Arena* create() {
-        Chunk* chunk = newChunk(kChunk, nullptr);
-        return new (chunk + 1) Arena(chunk);
-    }
-
-    // `bytes` of memory (aligned for any of the decoder's types) that lasts as long as the arena.
-    void* take(size_t bytes) override {
-        bytes = (bytes + kAlign - 1) & ~(kAlign - 1);
-        if (static_cast<size_t>(end_ - cur_) < bytes) grow(bytes);
-        void* p = cur_;
-        cur_ += bytes;
-        return p;
-    }
-
-    // Counts a block (a map or a list with its reference count) that holds the arena alive.
-    // Only while the decoder builds; it then hands the count over with finish().
-    void counted() { ++blocks_; }
-    void release() override {
-        if (live_.fetch_sub(1, std::memory_order_acq_rel) == 1) destroy();
-    }
-    // A list's allocator holding the arena (also after the decoder is done).
-    void hold() override { live_.fetch_add(1, std::memory_order_relaxed); }
-    // The decoder is done: from now on the blocks still alive decide when the arena goes.
-    void finish() {
-        const int64_t drop = kBuilding - blocks_;
-        if (live_.fetch_sub(drop, std::memory_order_acq_rel) == drop) destroy();
-    }
-
-    static constexpr size_t kAlign = 8;
-
-private:
-    // Stands for the decoder while it builds, so that no count of releases can reach zero.
-    static constexpr int64_t kBuilding = int64_t{1} << 62;
-
-    explicit Arena(Chunk* first) : chunks_(first) {
-        cur_ = reinterpret_cast<char*>(this + 1);
-        cur_ += (kAlign - reinterpret_cast<uintptr_t>(cur_) % kAlign) % kAlign;
-        end_ = reinterpret_cast<char*>(first) + first->size;
-    }
-
-    void grow(size_t bytes) {
-        const size_t size = std::max(kChunk, bytes + sizeof(Chunk));
-        Chunk* chunk = newChunk(size, chunks_);
-        chunks_ = chunk;
-        cur_ = reinterpret_cast<char*>(chunk + 1);
-        end_ = reinterpret_cast<char*>(chunk) + size;
-    }
-
-    void destroy() {
-        Chunk* c = chunks_;  // the arena itself lives in the last chunk of the list
-        while (c) {
-            Chunk* next = c->next;
-            ::operator delete(c);
-            c = next;
-        }
-    }
-
-    Chunk* chunks_;
-    char* cur_;
-    char* end_;
-    int64_t blocks_ = 0;
-    std::atomic<int64_t> live_{kBuilding};
-};
-
-// Hands the shared maps and lists their blocks (object and reference count together) out of
-// the arena.
-template <class T>
-struct ArenaAllocator {
-    using value_type = T;
-    static_assert(alignof(T) <= Arena::kAlign);
-
-    explicit ArenaAllocator(Arena* a) : arena(a) {}
-    template <class U>
-    ArenaAllocator(const ArenaAllocator<U>& other) : arena(other.arena) {}
-
-    T* allocate(size_t n) {
-        arena->counted();
-        return static_cast<T*>(arena->take(n * sizeof(T)));
-    }
-    void deallocate(T*, size_t) { arena->release(); }
-    template <class U>
-    bool operator==(const ArenaAllocator<U>& other) const { return arena == other.arena; }
-
-    Arena* arena;
-};
-
-using Entry = ZRMap::Dictionary::Entry;
-
-// Builds the values while the text streams past. The entries of an object are made right where
-// its map keeps them: each nesting depth fills its own run of arena memory, and an object's
-// entries stay in place when it closes, since deeper objects fill other runs meanwhile. List
-// elements wait on a stack and move into their list when it closes.
+// Builds the values while the text streams past. The entries of open objects and the elements
+// of open lists wait on stacks and move into their map or list, at its full size, when it
+// closes; a nested one closes first, so each open one's own run stays whole at the top.
 class Builder : public eng::JsonHandler {
 public:
-    explicit Builder(eng::Log* log) : log_(log) {
-        // Room for the nesting and list lengths of the game's files, so the stacks seldom grow.
-        open_.reserve(32);
-        regions_.reserve(16);
-        items_.reserve(64);
-    }
-    ~Builder() override {
-        // A broken text leaves objects open: their entries belong to no map yet.
-        for (const Open& o : open_)
-            if (o.object) std::destroy(o.first, regions_[o.depth].cur);
-        items_.clear();
-        if (arena_) arena_->finish();
-    }
+    explicit Builder(eng::Log* log) : log_(log) {}
 
     std::optional<ZRValue> result;
 
@@ -221,41 +98,36 @@ public:
         return true;
     }
     bool startObject() override {
-        if (!arena_) arena_ = Arena::create();
-        const uint32_t depth = objectDepth_++;
-        if (depth == regions_.size()) regions_.push_back({});
-        open_.push_back({true, false, depth, regions_[depth].cur, nullptr, 0, 0});
+        open_.push_back({true, false, entries_.size(), 0});
         return true;
     }
     bool key(std::string& name) override { return keyText(name); }
     bool keyText(std::string_view name) override {
+        // A repeated key keeps its first place and takes the later value.
         Open& o = open_.back();
-        Region& r = regions_[o.depth];
-        o.fresh = false;
-        // A repeated key keeps its first place and takes the later value. Keys of one object
-        // nearly always differ in length or ends, which a bit each rules out cheaply.
-        const uint64_t bit = keyBit(name);
-        if ((o.keyBits & bit) && repeated(o, r, name)) return true;
-        o.keyBits |= bit;
-        if (r.cur == r.end) grow(r, o);
-        new (r.cur) Entry{ZRKey(name), ZRValue()};
-        o.target = &r.cur->value;
+        for (size_t i = o.start; i < entries_.size(); ++i)
+            if (entries_[i].key == name) {
+                o.target = i;
+                o.fresh = false;
+                return true;
+            }
+        o.target = entries_.size();
         o.fresh = true;
-        ++r.cur;
+        entries_.push_back({std::string(name), ZRValue()});
         return true;
     }
     bool endObject() override {
-        const Open o = open_.back();
+        const size_t start = open_.back().start;
         open_.pop_back();
-        --objectDepth_;
-        auto map = std::allocate_shared<ZRMap>(ArenaAllocator<ZRMap>(arena_), log_);
-        map->GetDictionary().adopt(o.first, static_cast<size_t>(regions_[o.depth].cur - o.first));
+        auto map = std::make_shared<ZRMap>(log_);
+        map->GetDictionary().assign(std::make_move_iterator(entries_.begin() + static_cast<std::ptrdiff_t>(start)),
+                                    std::make_move_iterator(entries_.end()));
+        entries_.resize(start);
         slot().v.emplace<ZRMapRef>(std::move(map));
         return true;
     }
     bool startArray() override {
-        if (!arena_) arena_ = Arena::create();
-        open_.push_back({false, false, 0, nullptr, nullptr, items_.size(), 0});
+        open_.push_back({false, false, items_.size(), 0});
         return true;
     }
     bool endArray() override {
@@ -274,60 +146,24 @@ public:
     }
 
 private:
-    // One depth's run of entries in the arena: [cur, end) is still free.
-    struct Region {
-        Entry* cur = nullptr;
-        Entry* end = nullptr;
-    };
     struct Open {
         bool object;
-        bool fresh;            // object: its last key made a new entry (not a repeated key)
-        uint32_t depth;        // object: its nesting depth among objects
-        Entry* first;          // object: its first entry
-        ZRValue* target;       // object: where the value of its last key goes
-        size_t start;          // list: where its elements begin on the stack
-        uint64_t keyBits;      // object: keyBit() of every key it has
+        bool fresh;     // object: its last key made a new entry (not a repeated key)
+        size_t start;   // where its entries (object) or elements (list) begin on their stack
+        size_t target;  // object: the entry that takes the value of its last key
     };
-
-    static uint64_t keyBit(std::string_view k) {
-        const unsigned mix = k.empty() ? 0u : k.size() * 5u + static_cast<unsigned char>(k.front()) * 3u + static_cast<unsigned char>(k.back());
-        return uint64_t{1} << (mix & 63u);
-    }
-
-    // Points `o` at its earlier entry of `name`, if it has one.
-    [[gnu::noinline]] static bool repeated(Open& o, const Region& r, std::string_view name) {
-        for (Entry* e = o.first; e != r.cur; ++e)
-            if (e->key == name) {
-                o.target = &e->value;
-                return true;
-            }
-        return false;
-    }
-
-    // Gives the run of `o`'s depth new room, taking along the entries `o` has so far.
-    [[gnu::noinline]] void grow(Region& r, Open& o) {
-        const size_t have = static_cast<size_t>(r.cur - o.first);
-        const size_t room = std::max<size_t>(kRegionEntries, have * 2);
-        auto* fresh = static_cast<Entry*>(arena_->take(room * sizeof(Entry)));
-        std::uninitialized_move(o.first, r.cur, fresh);
-        std::destroy(o.first, r.cur);
-        o.first = fresh;
-        r.cur = fresh + have;
-        r.end = fresh + room;
-    }
 
     void dropLastKey() {
         Open& o = open_.back();
         if (!o.fresh) return;  // a repeated key's earlier value stays
-        Region& r = regions_[o.depth];
-        std::destroy_at(--r.cur);
+        entries_.pop_back();
         o.fresh = false;
     }
 
     ZRValue finishList(size_t start, bool underKey) {
         const size_t n = items_.size() - start;
         if (underKey && n > 0 && items_[start].is<ZRMapRef>()) {
-            auto maps = std::allocate_shared<ZRMapList>(ArenaAllocator<ZRMapList>(arena_), ZRListAllocator<ZRMapRef>(arena_));
+            auto maps = std::make_shared<ZRMapList>();
             maps->reserve(n);
             for (size_t i = start; i < items_.size(); ++i) {
                 auto* m = items_[i].get<ZRMapRef>();
@@ -335,9 +171,8 @@ private:
             }
             return ZRValue(std::move(maps));
         }
-        auto list = std::allocate_shared<ZRList>(ArenaAllocator<ZRList>(arena_), ZRListAllocator<ZRValue>(arena_));
-        list->reserve(n);
-        for (size_t i = start; i < items_.size(); ++i) list->push_back(std::move(items_[i]));
+        auto list = std::make_shared<ZRList>(std::make_move_iterator(items_.begin() + static_cast<std::ptrdiff_t>(start)),
+                                             std::make_move_iterator(items_.end()));
         return ZRValue(std::move(list));
     }
 
@@ -345,16 +180,12 @@ private:
     ZRValue& slot() {
         if (open_.empty()) return result.emplace();
         Open& o = open_.back();
-        return o.object ? *o.target : items_.emplace_back();
+        return o.object ? entries_[o.target].value : items_.emplace_back();
     }
 
-    static constexpr size_t kRegionEntries = 256;
-
     eng::Log* log_;
-    Arena* arena_ = nullptr;
-    uint32_t objectDepth_ = 0;
     std::vector<Open> open_;
-    std::vector<Region> regions_;
+    std::vector<ZRMap::Dictionary::Entry> entries_;
     std::vector<ZRValue> items_;
 };
 

@@ -1,12 +1,11 @@
 #include "game/data/ZRMap.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <memory>
-#include <new>
 #include <utility>
 
 #include "engine/services/Log.h"
@@ -130,96 +129,10 @@ ZRValue ZRIList::at(size_t i) const {
     return {};
 }
 
-// --- ZRKey ---------------------------------------------------------------------------------------
-
-void ZRKey::onHeap(std::string_view text) {
-    heap_.text = new char[text.size()];
-    text.copy(heap_.text, text.size());
-    heap_.size = text.size();
-    tag_ = kOnHeap;
-}
-
-ZRKey::ZRKey(ZRKey&& other) noexcept : tag_(other.tag_) {
-    std::memcpy(static_cast<void*>(this), &other, sizeof(ZRKey));
-    other.tag_ = 0;
-    other.inline_[0] = '\0';
-}
-
-ZRKey& ZRKey::operator=(const ZRKey& other) {
-    if (this != &other) *this = ZRKey(other);
-    return *this;
-}
-
-ZRKey& ZRKey::operator=(ZRKey&& other) noexcept {
-    if (this != &other) {
-        this->~ZRKey();
-        new (this) ZRKey(std::move(other));
-    }
-    return *this;
-}
-
 // --- Dictionary ----------------------------------------------------------------------------------
 
-ZRMap::Dictionary::Dictionary(const Dictionary& other) {
-    reserve(other.size_);
-    for (const Entry& e : other.entries()) new (data_ + size_++) Entry(e);
-}
-
-ZRMap::Dictionary::Dictionary(Dictionary&& other) {
-    if (other.owned_) {
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        capacity_ = std::exchange(other.capacity_, 0);
-        return;
-    }
-    // The other's entries live in memory tied to its own lifetime: move them out of it.
-    reserve(other.size_);
-    for (Entry& e : std::span<Entry>(other.data_, other.size_)) new (data_ + size_++) Entry(std::move(e));
-    other.clear();
-}
-
-ZRMap::Dictionary& ZRMap::Dictionary::operator=(const Dictionary& other) {
-    if (this != &other) *this = Dictionary(other);
-    return *this;
-}
-
-ZRMap::Dictionary& ZRMap::Dictionary::operator=(Dictionary&& other) {
-    if (this == &other) return *this;
-    Dictionary taken(std::move(other));  // storage of its own
-    clear();
-    data_ = std::exchange(taken.data_, nullptr);
-    size_ = std::exchange(taken.size_, 0);
-    capacity_ = std::exchange(taken.capacity_, 0);
-    return *this;
-}
-
-ZRMap::Dictionary::~Dictionary() { clear(); }
-
-// Destroys the entries and gives back storage of its own; the dictionary is then empty.
-void ZRMap::Dictionary::clear() {
-    std::destroy_n(data_, size_);
-    if (owned_ && data_) ::operator delete(data_, capacity_ * sizeof(Entry));
-    data_ = nullptr;
-    size_ = capacity_ = 0;
-    owned_ = true;
-}
-
-void ZRMap::Dictionary::regrow(size_t capacity) {
-    auto* fresh = static_cast<Entry*>(::operator new(capacity * sizeof(Entry)));
-    std::uninitialized_move_n(data_, size_, fresh);
-    const uint32_t n = size_;
-    clear();
-    data_ = fresh;
-    size_ = n;
-    capacity_ = static_cast<uint32_t>(capacity);
-}
-
-void ZRMap::Dictionary::reserve(size_t n) {
-    if (n > capacity_) regrow(n);
-}
-
 const ZRValue* ZRMap::Dictionary::find(std::string_view key) const {
-    for (const Entry& e : entries())
+    for (const Entry& e : entries_)
         if (e.key == key) return &e.value;
     return nullptr;
 }
@@ -233,25 +146,20 @@ void ZRMap::Dictionary::set(std::string_view key, ZRValue&& value) {
         *existing = std::move(value);
         return;
     }
-    if (size_ == capacity_) regrow(capacity_ ? capacity_ * 2 : 4);
-    new (data_ + size_) Entry{ZRKey(key), std::move(value)};
-    ++size_;
+    entries_.push_back({std::string(key), std::move(value)});
 }
 
 bool ZRMap::Dictionary::erase(std::string_view key) {
-    for (uint32_t i = 0; i < size_; ++i)
-        if (data_[i].key == key) {
-            std::move(data_ + i + 1, data_ + size_, data_ + i);
-            std::destroy_at(data_ + --size_);
-            return true;
-        }
-    return false;
+    auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.key == key; });
+    if (it == entries_.end()) return false;
+    entries_.erase(it);
+    return true;
 }
 
 std::vector<std::string> ZRMap::KeyView::copy() const {
     std::vector<std::string> out;
     out.reserve(size());
-    for (const auto& e : dictionary_->entries()) out.push_back(e.key.str());
+    for (const auto& e : dictionary_->entries()) out.push_back(e.key);
     return out;
 }
 
@@ -413,7 +321,7 @@ std::string ZRMap::ToString() const {
     for (const auto& e : m_properties.entries()) {
         if (out.size() > 1) out += ',';
         out += '"';
-        out += e.key.view();
+        out += e.key;
         out += "\":";
         appendValue(out, e.value);
     }

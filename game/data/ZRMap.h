@@ -3,7 +3,6 @@
 // object (nested objects and lists of objects become nested maps once, when it is built) and
 // offers lookups by key with typed getters that take a caller-chosen default.
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <optional>
 #include <span>
@@ -27,110 +26,30 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The key of a map entry. Keys of up to 22 characters (every key of the missions file) are kept
-// inline, so making, copying and comparing one touches no heap.
-class ZRKey {
-public:
-    ZRKey() { inline_[0] = '\0'; }
-    ZRKey(std::string_view text) {
-        if (text.size() > kInline) {
-            onHeap(text);
-            return;
-        }
-        copyShort(inline_, text.data(), text.size());
-        inline_[text.size()] = '\0';
-        tag_ = static_cast<uint8_t>(text.size());
-    }
-    ZRKey(const char* text) : ZRKey(std::string_view(text)) {}
-    ZRKey(const std::string& text) : ZRKey(std::string_view(text)) {}
-    ZRKey(const ZRKey& other) : ZRKey(other.view()) {}
-    ZRKey(ZRKey&& other) noexcept;
-    ZRKey& operator=(const ZRKey& other);
-    ZRKey& operator=(ZRKey&& other) noexcept;
-    ~ZRKey() {
-        if (tag_ == kOnHeap) delete[] heap_.text;
-    }
-
-    std::string_view view() const { return tag_ == kOnHeap ? std::string_view(heap_.text, heap_.size) : std::string_view(inline_, tag_); }
-    operator std::string_view() const { return view(); }
-    size_t size() const { return tag_ == kOnHeap ? heap_.size : tag_; }
-    std::string str() const { return std::string(view()); }
-    friend bool operator==(const ZRKey& a, std::string_view b) { return a.view() == b; }
-
-private:
-    void onHeap(std::string_view text);
-    // Copies up to 32 bytes with two fixed-size moves that may overlap, instead of a call.
-    static void copyShort(char* to, const char* from, size_t n) {
-        if (n >= 16) {
-            std::memcpy(to, from, 16);
-            std::memcpy(to + n - 16, from + n - 16, 16);
-        } else if (n >= 8) {
-            std::memcpy(to, from, 8);
-            std::memcpy(to + n - 8, from + n - 8, 8);
-        } else if (n >= 4) {
-            std::memcpy(to, from, 4);
-            std::memcpy(to + n - 4, from + n - 4, 4);
-        } else {
-            for (size_t i = 0; i < n; ++i) to[i] = from[i];
-        }
-    }
-
-    static constexpr size_t kInline = 22;
-    static constexpr uint8_t kOnHeap = 0xff;
-    struct Heap {
-        char* text;
-        size_t size;
-    };
-    union {
-        char inline_[kInline + 1];
-        Heap heap_;
-    };
-    uint8_t tag_ = 0;  // the inline length, or kOnHeap
-};
-
 class ZRMap {
 public:
-    // Unique keys in insertion order, with their values.
+    // Unique keys in insertion order, with their values. Maps hold a few dozen keys at most,
+    // so a look-up walks the list.
     class Dictionary {
     public:
         struct Entry {
-            ZRKey key;
+            std::string key;
             ZRValue value;
         };
-        Dictionary() = default;
-        // A copy, or a dictionary moved from one whose entries live in memory it does not own,
-        // has storage of its own.
-        Dictionary(const Dictionary& other);
-        Dictionary(Dictionary&& other);
-        Dictionary& operator=(const Dictionary& other);
-        Dictionary& operator=(Dictionary&& other);
-        ~Dictionary();
 
-        size_t size() const { return size_; }
-        std::span<const Entry> entries() const { return {data_, size_}; }
+        size_t size() const { return entries_.size(); }
+        std::span<const Entry> entries() const { return entries_; }
         const ZRValue* find(std::string_view key) const;
         ZRValue* find(std::string_view key);
         void set(std::string_view key, ZRValue&& value);
         bool erase(std::string_view key);
-        void reserve(size_t n);
-        // Takes over `n` entries already built at `first`, in memory that outlives this
-        // dictionary and that it never frees (a decoder's block). The dictionary destroys
-        // them; growing moves them into storage of its own. Only for an empty dictionary.
-        void adopt(Entry* first, size_t n) {
-            if (data_) clear();
-            data_ = first;
-            size_ = capacity_ = static_cast<uint32_t>(n);
-            owned_ = false;
-        }
+        void reserve(size_t n) { entries_.reserve(n); }
+        // Takes entries with unique keys, in their order, in place of what it held.
+        template <class It>
+        void assign(It first, It last) { entries_.assign(first, last); }
 
     private:
-        void regrow(size_t capacity);
-        void clear();
-
-        Entry* data_ = nullptr;
-        uint32_t size_ = 0;
-        uint32_t capacity_ = 0;
-        bool owned_ = true;  // whether data_ is ours to free
+        std::vector<Entry> entries_;
     };
 
     // The keys of a map as they are now, in order, without copying them.
@@ -138,7 +57,7 @@ public:
     public:
         explicit KeyView(const Dictionary& d) : dictionary_(&d) {}
         size_t size() const { return dictionary_->size(); }
-        std::string_view operator[](size_t i) const { return dictionary_->entries()[i].key.view(); }
+        std::string_view operator[](size_t i) const { return dictionary_->entries()[i].key; }
         std::vector<std::string> copy() const;
 
     private:
@@ -178,7 +97,7 @@ public:
     T GetValueForKey(std::string_view key) const { return GetProperty<T>(key); }
     // T is ZRMapRef (a list of maps) or ZRValue (a list of mixed values); null for anything else.
     template <class T>
-    std::shared_ptr<ZRVector<T>> GetList(std::string_view key) const;
+    std::shared_ptr<std::vector<T>> GetList(std::string_view key) const;
     ZRIList GetIList(std::string_view key) const;
     // The nested map under key, or null when the value is not a map.
     ZRMapRef Item(std::string_view key) const;
@@ -230,10 +149,10 @@ T ZRMap::GetProperty(std::string_view key) const {
 }
 
 template <class T>
-std::shared_ptr<ZRVector<T>> ZRMap::GetList(std::string_view key) const {
+std::shared_ptr<std::vector<T>> ZRMap::GetList(std::string_view key) const {
     const ZRValue* v = present(key);
     if (!v) return nullptr;
-    if (auto* list = v->get<std::shared_ptr<ZRVector<T>>>()) return *list;
+    if (auto* list = v->get<std::shared_ptr<std::vector<T>>>()) return *list;
     return nullptr;
 }
 

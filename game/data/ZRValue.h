@@ -15,66 +15,10 @@ struct ZRValue;
 
 using ZRMapRef = std::shared_ptr<ZRMap>;
 
-// Memory that a decoder hands out for the elements of the lists it makes; it lasts while any
-// allocator holds the pool.
-class ZRListPool {
-public:
-    virtual void* take(size_t bytes) = 0;
-    virtual void hold() = 0;
-    virtual void release() = 0;
-
-protected:
-    ~ZRListPool() = default;
-};
-
-// Keeps a list's elements in a decoder's pool, or on the heap when there is none (copies of a
-// list, and lists made by hand).
-template <class T>
-class ZRListAllocator {
-public:
-    using value_type = T;
-    using propagate_on_container_move_assignment = std::true_type;
-    using propagate_on_container_swap = std::true_type;
-
-    ZRListAllocator() noexcept = default;
-    explicit ZRListAllocator(ZRListPool* pool) noexcept : pool_(pool) { hold(); }
-    ZRListAllocator(const ZRListAllocator& other) noexcept : pool_(other.pool_) { hold(); }
-    template <class U>
-    ZRListAllocator(const ZRListAllocator<U>& other) noexcept : pool_(other.pool()) { hold(); }
-    ZRListAllocator& operator=(const ZRListAllocator& other) noexcept {
-        if (other.pool_) other.pool_->hold();
-        if (pool_) pool_->release();
-        pool_ = other.pool_;
-        return *this;
-    }
-    ~ZRListAllocator() {
-        if (pool_) pool_->release();
-    }
-
-    T* allocate(size_t n) {
-        return pool_ ? static_cast<T*>(pool_->take(n * sizeof(T))) : std::allocator<T>().allocate(n);
-    }
-    void deallocate(T* p, size_t n) noexcept {
-        if (!pool_) std::allocator<T>().deallocate(p, n);  // pool memory goes back with the pool
-    }
-    ZRListAllocator select_on_container_copy_construction() const { return ZRListAllocator(); }
-
-    ZRListPool* pool() const noexcept { return pool_; }
-    friend bool operator==(const ZRListAllocator& a, const ZRListAllocator& b) noexcept { return a.pool_ == b.pool_; }
-
-private:
-    void hold() const {
-        if (pool_) pool_->hold();
-    }
-    ZRListPool* pool_ = nullptr;
-};
-
-template <class T>
-using ZRVector = std::vector<T, ZRListAllocator<T>>;
 // A list of maps; entries that were not objects in the text are null.
-using ZRMapList = ZRVector<ZRMapRef>;
+using ZRMapList = std::vector<ZRMapRef>;
 // A list of mixed values.
-using ZRList = ZRVector<ZRValue>;
+using ZRList = std::vector<ZRValue>;
 
 struct ZRValue {
     using Storage = std::variant<std::monostate, std::string, int32_t, int64_t, float, double, bool, ZRMapRef,

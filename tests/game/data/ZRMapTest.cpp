@@ -273,7 +273,7 @@ TEST(Map, RepeatedKeyKeepsItsFirstPlaceAndTakesTheLaterValue) {
     }
 }
 
-// Large and deep objects, and keys too long to be kept inline.
+// Large and deep objects, and keys longer than a short string holds in place.
 TEST(Map, LargeDeepObjectsAndLongKeys) {
     std::string big = "{\"before\": 1, \"big\": {";
     for (int i = 0; i < 700; ++i) big += (i ? ",\"" : "\"") + std::string(i % 2 ? "key number " : "k") + std::to_string(i) + "\": " + std::to_string(i);
