@@ -101,12 +101,13 @@ class DayLineLayoutTest : public JoinedLinesTest, public testing::WithParamInter
 TEST_P(DayLineLayoutTest, TheDayCountSitsBetweenTheTitleAndTheListAndTheBackButtonBelowIt) {
     eng::EventSystem::of(world()).setScreenSize(GetParam().width, GetParam().height);
     openMenu();
-    run("press DailyTask\nexpect-screen 10\nwait 1\n");
+    run("wait 3\npress DailyTask\nexpect-screen 10\nwait 1\n");  // the banner strip is up by then
     // Texts shrink to their one-line rectangles, so rectangles apart keep every language apart.
     eng::Vec4 title, day, list;
     ASSERT_TRUE(app::shownObjectPixels(world(), "Title", title));
     ASSERT_TRUE(app::shownObjectPixels(world(), "DayCount", day));
     ASSERT_TRUE(app::shownObjectPixels(world(), "ListArea", list));
+    ASSERT_TRUE(eng::PlatformServices::of(world()).adMob->bannerVisible());
     EXPECT_FALSE(overlaps(title, day));
     EXPECT_FALSE(overlaps(day, list));
     EXPECT_LE(day.y + day.w, title.y) << "the day line is under the title";
