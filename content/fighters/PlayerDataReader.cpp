@@ -1,9 +1,9 @@
 #include "content/fighters/PlayerDataReader.h"
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <mutex>
-#include <sstream>
 
 #include "engine/core/World.h"
 
@@ -45,14 +45,18 @@ const ZRMap& PlayerDataReader::readTable(eng::World& world, std::string_view fil
 
 std::shared_ptr<const ZRMap> PlayerDataReader::parseTable(eng::World& world, std::string_view file) {
     const auto path = world.resources().textRoot().parent_path() / "data" / std::string(file);
-    std::ifstream in(path);
-    if (!in) {
+    // Read in one piece at its size.
+    std::error_code ec;
+    std::ifstream in;
+    if (std::filesystem::is_regular_file(path, ec)) in.open(path, std::ios::binary | std::ios::ate);
+    const std::streamoff size = in.is_open() ? static_cast<std::streamoff>(in.tellg()) : -1;
+    if (size < 0) {
         world.log().warning("content table '" + std::string(file) + "' is missing; built-in values are used");
         return std::make_shared<const ZRMap>();
     }
-    std::stringstream read;
-    read << in.rdbuf();
-    std::string text = std::move(read).str();
+    std::string text(static_cast<size_t>(size), '\0');
+    in.seekg(0);
+    in.read(text.data(), size);
     std::lock_guard lock(decodedMutex);
     DecodedTable& decoded = decodedTables[path.string()];
     if (decoded.table && decoded.text == text) return decoded.table;
