@@ -504,4 +504,27 @@ TEST_F(DesktopScreenshot, TheMainMenuInJapaneseAndKoreanDrawsEveryCharacter) {
     }
 }
 
+// A caption of one long word (German "EINSTELLUNGEN") is made smaller to fit its button on one
+// line instead of being broken inside the word: it is no taller than a short caption beside it.
+TEST_F(DesktopScreenshot, ALongOneWordCaptionShrinksInsteadOfBreakingTheWord) {
+    const fs::path png = work_ / "menu-German.png";
+    const fs::path script = work_ / "menu-German.txt";
+    std::ofstream(script) << "wait 7\nexpect-screen 0\nscreenshot " << png.string() << "\n";
+    Shot s = shoot("menu-German", 30.0f, {"--language", "German", "--ui-script", script.string()});
+    if (windowless(s)) GTEST_SKIP() << "this build has no desktop client";
+    ASSERT_EQ(s.exitCode, 0) << s.output;
+    std::string why;
+    const auto report = yb::ZRMap::ParseObject(readFile(png.string() + ".json"), why);
+    ASSERT_TRUE(report) << why;
+    double longHeight = 0, shortHeight = 0;
+    for (const yb::ZRMapRef& text : mapsOf(*report, "texts")) {
+        const std::string shown = textOf(*text, "text");
+        if (shown == "EINSTELLUNGEN") longHeight = numbersOf(*text, "box", 4)[3];
+        if (shown == "WAFFEN") shortHeight = numbersOf(*text, "box", 4)[3];
+    }
+    ASSERT_GT(longHeight, 0.0) << "no EINSTELLUNGEN caption on the German main menu";
+    ASSERT_GT(shortHeight, 0.0) << "no WAFFEN caption on the German main menu";
+    EXPECT_LE(longHeight, shortHeight) << "EINSTELLUNGEN is drawn on more than one line";
+}
+
 }  // namespace

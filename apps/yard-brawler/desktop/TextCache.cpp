@@ -209,6 +209,8 @@ int TextCache::fittingSize(const std::string& text, int pixelSize, Style style, 
     return kSmallestSize;
 }
 
+bool TextCache::breaksAtSpacesOnly(const std::string& text) { return !needsCjkFont(text); }
+
 int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, int width, bool wholeLine) {
     Key key{text, pixelSize, style, width, wholeLine ? 1 : 0};
     if (auto it = lineFits_.find(key); it != lineFits_.end()) {

@@ -44,6 +44,8 @@ public:
     // whole line with `wholeLine`, else its longest word (so a caption never runs past its
     // button and no word is broken).
     int narrowSize(const std::string& text, int pixelSize, Style style, int width, bool wholeLine);
+    // True when the text may only break at spaces (no CJK character, which may break anywhere).
+    static bool breaksAtSpacesOnly(const std::string& text);
     // The characters of `text` no face has a glyph for (they would show as boxes), in UTF-8;
     // white space aside.
     std::string missingGlyphs(const std::string& text, Style style);

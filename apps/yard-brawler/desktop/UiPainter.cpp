@@ -300,11 +300,12 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     const TextCache::Style style = styleOf(text.fontStyle);
     if (text.bestFit) size = text_.fittingSize(shown, size, style, wrap, static_cast<int>(r.h));
     else if (shown.find('\n') == std::string::npos) {
-        // A rectangle for several lines may wrap between words; a text without spaces (Chinese,
-        // Japanese) wraps anywhere, so only its one-line rectangles need it smaller.
+        // A rectangle for several lines may wrap between words, so each word must fit its width
+        // (a single long word such as "EINSTELLUNGEN" included); a Chinese or Japanese text
+        // without spaces wraps anywhere, so only its one-line rectangles need it smaller.
         const bool oneLine = isOneLine(r.h, size);
         const float room = std::max(1.0f, r.w - 2.0f * kLineMargin * uiScale);
-        if (oneLine || shown.find(' ') != std::string::npos)
+        if (oneLine || shown.find(' ') != std::string::npos || TextCache::breaksAtSpacesOnly(shown))
             size = text_.narrowSize(shown, size, style, static_cast<int>(room), oneLine);
     }
     const int anchor = static_cast<int>(text.alignment);
