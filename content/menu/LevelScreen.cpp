@@ -58,7 +58,8 @@ eng::GameObject* buildLevelScreen(MenuContext& ctx) {
     eng::GameObject* go = screen(ctx, "LevelSelection", "CHOOSE A STAGE");
     auto* ui = go->addComponent<LevelSelectionUI>();
     go->addComponent<LevelSelectionLocalization>();
-    eng::GameObject* maps = &box(w, "Maps", go, {0.0f, 30.0f}, {1240.0f, 340.0f})->gameObject();
+    // Low enough to leave the title a clear gap when the banner strip lowers the screen.
+    eng::GameObject* maps = &box(w, "Maps", go, {0.0f, 16.0f}, {1240.0f, 340.0f})->gameObject();
     for (int m = 1; m <= Missions; ++m) missionMap(w, maps, *ui, m);
 
     eng::GameObject* details = &panel(w, "Details", go, {0.0f, -228.0f}, {1240.0f, 110.0f}, CardDark)->gameObject();
