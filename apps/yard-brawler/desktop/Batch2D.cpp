@@ -40,6 +40,7 @@ Batch2D::~Batch2D() {
     glDeleteVertexArrays(1, &vao_);
     glDeleteBuffers(1, &buffer_);
     glDeleteTextures(1, &white_);
+    glDeleteSamplers(1, &nearest_);
 }
 
 bool Batch2D::init(std::string& error) {
@@ -64,6 +65,11 @@ bool Batch2D::init(std::string& error) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+    glGenSamplers(1, &nearest_);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearest_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     return true;
 }
 
@@ -71,6 +77,7 @@ void Batch2D::begin(int width, int height) {
     width_ = width;
     height_ = height;
     texture_ = white_;
+    texelForPixel_ = false;
     clipping_ = false;
     transform_ = {};
     covered_ = false;
@@ -106,27 +113,33 @@ void Batch2D::end() {
             glDisable(GL_SCISSOR_TEST);
         }
         glBindTexture(GL_TEXTURE_2D, c.texture);
+        glBindSampler(0, c.unfiltered ? nearest_ : 0);
         glDrawArrays(GL_TRIANGLES, static_cast<GLint>(c.first), static_cast<GLsizei>(c.count));
     }
     glDisable(GL_SCISSOR_TEST);
+    glBindSampler(0, 0);
     glBindVertexArray(0);
     glDisable(GL_BLEND);
 }
 
-// The command the next triangles join: a new one whenever texture or clip changed.
+// The command the next triangles join: a new one whenever texture, filtering or clip changed.
 Batch2D::Command& Batch2D::current() {
+    const bool unfiltered = texelForPixel_ && transform_.isIdentity();
     if (!commands_.empty()) {
         Command& last = commands_.back();
         const bool sameClip = last.clip == clipping_ &&
                               (!clipping_ || (last.clipX == clip_[0] && last.clipY == clip_[1] && last.clipW == clip_[2] &&
                                               last.clipH == clip_[3]));
-        if (last.texture == texture_ && sameClip) return last;
+        if (last.texture == texture_ && last.unfiltered == unfiltered && sameClip) return last;
     }
-    commands_.push_back({texture_, clipping_, clip_[0], clip_[1], clip_[2], clip_[3], vertices_.size(), 0});
+    commands_.push_back({texture_, unfiltered, clipping_, clip_[0], clip_[1], clip_[2], clip_[3], vertices_.size(), 0});
     return commands_.back();
 }
 
-void Batch2D::setTexture(unsigned texture) { texture_ = texture == 0 ? white_ : texture; }
+void Batch2D::setTexture(unsigned texture, bool texelForPixel) {
+    texture_ = texture == 0 ? white_ : texture;
+    texelForPixel_ = texelForPixel;
+}
 
 void Batch2D::setClip(float x, float y, float width, float height) {
     clipping_ = true;

@@ -28,8 +28,10 @@ public:
     void begin(int width, int height);
     void end();
 
-    // 0 draws with plain white (the colour alone).
-    void setTexture(unsigned texture);
+    // 0 draws with plain white (the colour alone). A texture drawn texel for pixel (same size,
+    // on whole pixels, unturned) may say so: it is then sampled without filtering, which looks
+    // the same and costs software rendering much less per pixel.
+    void setTexture(unsigned texture, bool texelForPixel = false);
     // Pixels outside the rectangle are not drawn; an empty one clips nothing.
     void setClip(float x, float y, float width, float height);
     void clearClip();
@@ -54,6 +56,7 @@ public:
 private:
     struct Command {
         unsigned texture;
+        bool unfiltered;
         bool clip;
         int clipX, clipY, clipW, clipH;
         size_t first, count;  // vertices
@@ -64,8 +67,9 @@ private:
 
     GlProgram program_;
     int uScreen_ = -1;
-    unsigned vao_ = 0, buffer_ = 0, white_ = 0;
+    unsigned vao_ = 0, buffer_ = 0, white_ = 0, nearest_ = 0;
     unsigned texture_ = 0;
+    bool texelForPixel_ = false;
     std::vector<Vertex> vertices_;
     std::vector<Command> commands_;
     int width_ = 0, height_ = 0;

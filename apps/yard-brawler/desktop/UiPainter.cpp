@@ -316,7 +316,7 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
     const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
-    batch_.setTexture(tex->id);
+    batch_.setTexture(tex->id, true);
     batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
     if (report_)
         report_->texts.push_back({text.gameObject().name(), pathOf(text.gameObject()), shown,
