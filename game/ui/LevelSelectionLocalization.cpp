@@ -11,9 +11,8 @@ void LevelSelectionLocalization::registerCalls() {
 }
 
 void LevelSelectionLocalization::start() {
-    eng::World& w = world();
-    Languages::setFacilityLanguage(w, w.prefs().getString(Languages::LanguageKey, Languages::Default));
-    eng::Localization::of(w).refreshAll();
+    Languages::applyStored(world());
+    eng::Localization::of(world()).refreshAll();
 }
 
 void LevelSelectionLocalization::LevelSelectionFunction(const std::string& value) {

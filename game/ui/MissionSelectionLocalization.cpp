@@ -11,9 +11,8 @@ void MissionSelectionLocalization::registerCalls() {
 }
 
 void MissionSelectionLocalization::awake() {
-    eng::World& w = world();
-    Languages::setFacilityLanguage(w, w.prefs().getString(Languages::LanguageKey, Languages::Default));
-    eng::Localization::of(w).refreshAll();
+    Languages::applyStored(world());
+    eng::Localization::of(world()).refreshAll();
 }
 
 void MissionSelectionLocalization::MissionSelectionFunction(const std::string& value) {
