@@ -1,7 +1,10 @@
-// Cold start: `yard-brawler --headless --seconds 0` from exec to its exit after the first frame
-// of the start-up scene, with a fresh data folder each run. Wall time is measured around the
-// child; peak resident memory is the child's own (wait4's ru_maxrss), the figure
-// `/usr/bin/time -v` prints as "Maximum resident set size".
+// The program as a whole, from exec to exit, wall time measured around the child.
+// Cold start: `yard-brawler --headless --seconds 0` to its exit after the first frame of the
+// start-up scene, with a fresh data folder each run; peak resident memory is the child's own
+// (wait4's ru_maxrss), the figure `/usr/bin/time -v` prints as "Maximum resident set size".
+// Headless stage: `yard-brawler --headless --autoplay --mission M --level L` to its exit after
+// the report is written, in a data folder an unmeasured first run made (a player's second
+// start); sim_per_wall is the report's game seconds per wall second.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -12,7 +15,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -22,19 +28,19 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// One run; returns false when the program could not be started or failed.
-bool runOnce(const fs::path& dataDir, double& wallSeconds, long& maxRssKb) {
-    std::string program = YB_PROGRAM_PATH;
-    std::string dir = dataDir.string();
-    std::vector<char*> argv{program.data(), const_cast<char*>("--headless"), const_cast<char*>("--seconds"),
-                            const_cast<char*>("0"), const_cast<char*>("--data-dir"), dir.data(), nullptr};
+// One run of the program with `args`; returns false when it could not be started or failed.
+bool runOnce(std::vector<std::string> args, double& wallSeconds, long& maxRssKb) {
+    args.insert(args.begin(), YB_PROGRAM_PATH);
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
     pid_t pid = 0;
     auto t0 = std::chrono::steady_clock::now();
-    int rc = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
     int status = 0;
@@ -45,8 +51,28 @@ bool runOnce(const fs::path& dataDir, double& wallSeconds, long& maxRssKb) {
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The "game_seconds" of a run's report, 0 when the report has none.
+double gameSeconds(const fs::path& report) {
+    std::ifstream in(report);
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string s = text.str();
+    const std::string key = "\"game_seconds\":";
+    const size_t at = s.find(key);
+    return at == std::string::npos ? 0.0 : std::strtod(s.c_str() + at + key.size(), nullptr);
+}
+
+fs::path scratchFolder(const char* name) {
+    return fs::temp_directory_path() / (std::string(name) + "-" + std::to_string(getpid()));
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0.0 : v[v.size() / 2];
+}
+
 void BM_ColdStart(benchmark::State& state) {
-    const fs::path base = fs::temp_directory_path() / ("yb-cold-start-" + std::to_string(getpid()));
+    const fs::path base = scratchFolder("yb-cold-start");
     std::vector<double> walls;
     long peakKb = 0;
     int run = 0;
@@ -54,7 +80,7 @@ void BM_ColdStart(benchmark::State& state) {
         const fs::path dataDir = base / std::to_string(run++);
         double wall = 0.0;
         long rss = 0;
-        if (!runOnce(dataDir, wall, rss)) {
+        if (!runOnce({"--headless", "--seconds", "0", "--data-dir", dataDir.string()}, wall, rss)) {
             state.SkipWithError("yard-brawler did not start and stop cleanly");
             break;
         }
@@ -65,12 +91,47 @@ void BM_ColdStart(benchmark::State& state) {
     std::error_code ec;
     fs::remove_all(base, ec);
     if (walls.empty()) return;
-    std::sort(walls.begin(), walls.end());
-    state.counters["median_ms"] = walls[walls.size() / 2] * 1e3;
-    state.counters["max_ms"] = walls.back() * 1e3;
+    state.counters["median_ms"] = median(walls) * 1e3;
+    state.counters["max_ms"] = *std::max_element(walls.begin(), walls.end()) * 1e3;
     state.counters["peak_rss_MB"] = static_cast<double>(peakKb) / 1024.0;
 }
 BENCHMARK(BM_ColdStart)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_HeadlessStage(benchmark::State& state) {
+    const fs::path base = scratchFolder("yb-headless-stage");
+    const fs::path report = base / "report.json";
+    const std::vector<std::string> args{"--headless", "--autoplay", "--mission", std::to_string(state.range(0)),
+                                        "--level", std::to_string(state.range(1)), "--seed", "4",
+                                        "--data-dir", (base / "data").string(), "--report", report.string()};
+    double wall = 0.0;
+    long rss = 0;
+    const bool prepared = runOnce(args, wall, rss);  // makes the store and the downloads folder
+    std::vector<double> walls;
+    for (auto _ : state) {
+        if (!prepared || !runOnce(args, wall, rss)) {
+            state.SkipWithError("yard-brawler did not play the stage cleanly");
+            break;
+        }
+        state.SetIterationTime(wall);
+        walls.push_back(wall);
+    }
+    const double simulated = gameSeconds(report);
+    std::error_code ec;
+    fs::remove_all(base, ec);
+    if (walls.empty()) return;
+    state.counters["median_ms"] = median(walls) * 1e3;
+    state.counters["game_seconds"] = simulated;
+    state.counters["sim_per_wall"] = simulated / median(walls);
+}
+BENCHMARK(BM_HeadlessStage)
+    ->ArgNames({"mission", "level"})
+    ->Args({1, 1})
+    ->Args({2, 3})
+    ->Args({2, 12})
+    ->Args({3, 22})
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
