@@ -1,5 +1,7 @@
 #include "SdlAudio.h"
 
+#include <dlfcn.h>
+
 #include <cstring>
 
 #include "content/audio/SoundSynth.h"
@@ -11,9 +13,25 @@ namespace {
 constexpr int kOutputRate = 44100;      // Hz
 constexpr Uint16 kDeviceFrames = 1024;  // frames per device callback (about 23 ms)
 
+// The sound library's own diagnostics, which it writes to the terminal while it looks for a
+// device; its verdict reaches the player through SDL's error in the game's one warning line.
+void ignoreAlsaDiagnostic(const char*, int, const char*, int, const char*, ...) {}
+
+// On a machine without a sound card the ALSA library prints a screenful of lines while SDL
+// probes it. SDL opens the library by name at run time, so it is opened the same way here first
+// (it stays loaded: SDL gets this same copy) and told to keep quiet. Without ALSA this does nothing.
+void quietAlsa() {
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+    if (!alsa) return;
+    if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+        setHandler(&ignoreAlsaDiagnostic);
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::open(std::string& error) {
+    quietAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         error = std::string("no sound: ") + SDL_GetError();
         return nullptr;
