@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "FindCached.h"
+
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/physics/CapsuleCollider.h"
@@ -31,14 +33,6 @@ constexpr float kPickupReach = 0.7f;     // m
 constexpr float kBlockChancePerFrame = 0.1f;
 constexpr float kPinnedSeconds = 0.5f;   // stepping back this long without getting anywhere: pinned
 constexpr float kPinnedDrift = 0.05f;    // m along x that still counts as not getting anywhere
-
-// The first active, enabled T, as findObjectOfType gives it, kept in `cache` between frames.
-template <class T>
-T* findCached(eng::World& world, eng::Ref<T>& cache) {
-    if (T* t = cache.get(); t && !t->isDestroying() && t->isActiveAndEnabled()) return t;
-    cache = world.findObjectOfType<T>();
-    return cache.get();
-}
 
 // Where the player's blows land, as the attack box tests them against a body of `radius`:
 // from `nearX` to `farX` in front of him along x, and up to `depth` either side in z. Every
@@ -147,12 +141,7 @@ yb::PlayerCombat* AutoplayBot::playerInFight() {
     if (!scene || !scene->isGameStarted || scene->isGameOver || scene->isGameCompleted) return nullptr;
     eng::GameObject* player = scene->playerObj.get();
     if (!player || !player->activeInHierarchy()) return nullptr;
-    if (player_.get() != player) {
-        player_ = player;
-        combat_ = nullptr;
-    }
-    yb::PlayerCombat* combat = combat_.get();
-    if (!combat || combat->isDestroying()) combat_ = combat = player->getComponent<yb::PlayerCombat>();
+    yb::PlayerCombat* combat = componentCached(*player, combat_);
     if (!combat || combat->isDead) return nullptr;
     return combat;
 }
@@ -248,7 +237,7 @@ void AutoplayBot::decide(Keys& keys) {
         tapWhenReady(KeyCode::Z, now);
         return;
     }
-    const auto* body = target ? target->getComponent<eng::CapsuleCollider>() : nullptr;
+    const auto* body = target ? componentCached(target->gameObject(), targetBody_) : nullptr;
     const Reach reach = reachOf(*combat, body ? body->radius() : 0.0f);
     // Depth lane first, so blows can land (Up walks away from the camera, towards -z).
     if (std::fabs(dz) > reach.depth * kLaneShare) {

@@ -12,6 +12,7 @@
 #include "engine/math/Math.h"
 
 namespace eng {
+class CapsuleCollider;
 class ScriptedInput;
 }
 
@@ -50,8 +51,8 @@ private:
     eng::World& world_;
     // What the bot looks at every frame, found again only once gone or switched off.
     eng::Ref<yb::GameSceneController> scene_;
-    eng::Ref<eng::GameObject> player_;
     eng::Ref<yb::PlayerCombat> combat_;
+    eng::Ref<eng::CapsuleCollider> targetBody_;  // the body of the enemy last aimed at
     std::vector<yb::WeaponPickup*> pickups_;
     Keys held_;
     float nextPressAt_ = 0.0f;  // game seconds: the bot presses no faster than a quick thumb

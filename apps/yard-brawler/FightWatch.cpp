@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "FindCached.h"
+
 #include "game/core/Timeline.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/waves/EnemyWaveSystem.h"
@@ -20,13 +22,6 @@ const char* const kScreens[] = {"Loading", "CounterPanel", "TouchScreenControls"
                                 "Pause Screen"};
 constexpr size_t GameOverScreen = 3, LevelCompleteScreen = 4;  // in kScreens
 
-// The first active, enabled T, as findObjectOfType gives it, kept in `cache` between frames.
-template <class T>
-T* findCached(eng::World& world, eng::Ref<T>& cache) {
-    if (T* t = cache.get(); t && !t->isDestroying() && t->isActiveAndEnabled()) return t;
-    cache = world.findObjectOfType<T>();
-    return cache.get();
-}
 }  // namespace
 
 FightWatch::FightWatch(eng::World& world) : world_(world) {
@@ -96,9 +91,8 @@ void FightWatch::watchWaves() {
 bool FightWatch::decideEnd() {
     auto* scene = findCached(world_, scene_);
     if (scene && scene->playerObj) {
-        if (!playerHealthSystem_ || &playerHealthSystem_->gameObject() != scene->playerObj.get())
-            playerHealthSystem_ = scene->playerObj->getComponent<yb::HealthSystem>();
-        playerHealth_ = playerHealthSystem_ ? playerHealthSystem_->CurrentHp : scene->GetPlayerHealth();
+        const auto* health = componentCached(*scene->playerObj, playerHealthSystem_);
+        playerHealth_ = health ? health->CurrentHp : scene->GetPlayerHealth();
     }
     auto* ui = findCached(world_, ui_);
     std::string outcome;

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "FindCached.h"
+
 #include "engine/anim/Animator.h"
 #include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/enemies/EnemyManager.h"
@@ -76,26 +78,34 @@ StateWatch::Seen& StateWatch::seenOf(const void* who) {
     return seen_.back();
 }
 
-void StateWatch::check(Seen& seen, UNITSTATE state, float lastBlow, float limit, const std::string& name) {
+template <class Limit>
+float StateWatch::overstayed(Seen& seen, UNITSTATE state, float lastBlow, Limit limitOf) {
     const float now = world_.time().time();
     if (state != seen.state || lastBlow != seen.lastBlow) {
         seen.state = state;
         seen.since = now;
         seen.lastBlow = lastBlow;
         seen.reported = false;
-        return;
+        return kUntimed;
     }
-    if (limit < 0.0f || seen.reported || now - seen.since <= limit + kSlack) return;
+    // Within the slack no state can have overstayed, so most frames need not work out its limit.
+    if (seen.reported || now - seen.since <= kSlack) return kUntimed;
+    const float limit = limitOf();
+    if (limit < 0.0f || now - seen.since <= limit + kSlack) return kUntimed;
     seen.reported = true;
+    return limit;
+}
+
+void StateWatch::report(const std::string& who, UNITSTATE state, float limit) {
     char line[256];
-    std::snprintf(line, sizeof line, "%s stayed in %s for more than %.2f s (its clip and wait: %.2f s)", name.c_str(),
+    std::snprintf(line, sizeof line, "%s stayed in %s for more than %.2f s (its clip and wait: %.2f s)", who.c_str(),
                   nameOf(state), limit + kSlack, limit);
     violations_.push_back(line);
 }
 
 void StateWatch::observe() {
     // While the player lies dead the enemies stand frozen as they were: nothing is timed.
-    auto* scene = world_.findObjectOfType<yb::GameSceneController>();
+    auto* scene = findCached(world_, scene_);
     if (!scene || scene->isGameOver || !scene->isGameStarted) return;
     observePlayer(*scene);
     observeEnemies();
@@ -104,11 +114,12 @@ void StateWatch::observe() {
 void StateWatch::observePlayer(const yb::GameSceneController& scene) {
     eng::GameObject* player = scene.playerObj.get();
     if (!player) return;
-    const auto* combat = player->getComponent<yb::PlayerCombat>();
-    const auto* state = player->getComponent<yb::UnitState>();
+    const auto* combat = componentCached(*player, combat_);
+    const auto* state = componentCached(*player, state_);
     if (!combat || !state || combat->isDead) return;
     const UNITSTATE s = state->currentState;
-    check(seenOf(combat), s, combat->LastHitTime, playerLimit(*combat, s), "player");
+    const float limit = overstayed(seenOf(combat), s, combat->LastHitTime, [&] { return playerLimit(*combat, s); });
+    if (limit >= 0.0f) report("player", s, limit);
 }
 
 void StateWatch::observeEnemies() {
@@ -116,8 +127,9 @@ void StateWatch::observeEnemies() {
         const yb::EnemyAI* enemy = ref.get();
         if (!enemy || enemy->isDead) continue;
         const UNITSTATE s = enemy->enemyState;
-        const std::string& name = enemy->enemyName.empty() ? enemy->gameObject().name() : enemy->enemyName;
-        check(seenOf(enemy), s, enemy->lastAttackTime, enemyLimit(*enemy, s), "enemy " + name);
+        const float limit = overstayed(seenOf(enemy), s, enemy->lastAttackTime, [&] { return enemyLimit(*enemy, s); });
+        if (limit < 0.0f) continue;
+        report("enemy " + (enemy->enemyName.empty() ? enemy->gameObject().name() : enemy->enemyName), s, limit);
     }
 }
 

@@ -14,6 +14,7 @@ namespace yb {
 class EnemyAI;
 class GameSceneController;
 class PlayerCombat;
+class UnitState;
 }  // namespace yb
 
 namespace app {
@@ -35,7 +36,10 @@ private:
         float lastBlow = 0.0f;
         bool reported = false;
     };
-    void check(Seen& seen, yb::UNITSTATE state, float lastBlow, float limit, const std::string& name);
+    // The limit the state just overstayed, or a negative number while it keeps inside it.
+    template <class Limit>
+    float overstayed(Seen& seen, yb::UNITSTATE state, float lastBlow, Limit limitOf);
+    void report(const std::string& who, yb::UNITSTATE state, float limit);
     void observePlayer(const yb::GameSceneController& scene);
     void observeEnemies();
     static float enemyLimit(const yb::EnemyAI& enemy, yb::UNITSTATE state);
@@ -43,6 +47,10 @@ private:
     Seen& seenOf(const void* who);
 
     eng::World& world_;
+    // Looked for again only once gone (a new scene or a new player brings new ones).
+    eng::Ref<yb::GameSceneController> scene_;
+    eng::Ref<yb::PlayerCombat> combat_;
+    eng::Ref<yb::UnitState> state_;
     std::vector<Seen> seen_;
     std::vector<std::string> violations_;
 };
