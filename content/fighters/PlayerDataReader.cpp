@@ -34,7 +34,11 @@ struct DecodedTable {
     std::shared_ptr<const ZRMap> table;
 };
 std::mutex decodedMutex;
-std::map<std::string, DecodedTable, std::less<>> decodedTables;
+// Never taken apart: the system reclaims it at exit faster than freeing it node by node would.
+std::map<std::string, DecodedTable, std::less<>>& decodedTables() {
+    static auto* const tables = new std::map<std::string, DecodedTable, std::less<>>;
+    return *tables;
+}
 }  // namespace
 
 const ZRMap& PlayerDataReader::readTable(eng::World& world, std::string_view file) {
@@ -58,7 +62,7 @@ std::shared_ptr<const ZRMap> PlayerDataReader::parseTable(eng::World& world, std
     in.seekg(0);
     in.read(text.data(), size);
     std::lock_guard lock(decodedMutex);
-    DecodedTable& decoded = decodedTables[path.string()];
+    DecodedTable& decoded = decodedTables()[path.string()];
     if (decoded.table && decoded.text == text) return decoded.table;
     auto table = std::make_shared<const ZRMap>(ZRMap::Parse(text, &world.log()));
     if (table->count() == 0) {

@@ -24,6 +24,7 @@ namespace yb::content {
 namespace {
 
 constexpr const char* WavesFile = "waves.json";
+constexpr const char* MissionWavesFile = "waves_mission_";  // + the mission's number + ".json"
 constexpr const char* DefaultPlayer = "Player";
 constexpr const char* FirstEnemy = "EnemyThug";
 const eng::Vec4 GateColor{0.95f, 0.85f, 0.3f, 0.35f};
@@ -188,10 +189,13 @@ WavesTable loadWaves(eng::World& world) {
     std::vector<ZRMapRef> stages = R::maps(table, "stages");
     const GameController* hub = GameController::existing(world);
     const int mission = hub ? hub->SelectedMission : 1;
-    std::vector<ZRMapRef> missions = R::maps(table, "missions");
-    if (mission >= 1 && mission <= static_cast<int>(missions.size())) {
-        stages = R::maps(*missions[static_cast<size_t>(mission - 1)], "stages");
-        t.missionHealthScale = t.missionDamageScale = {1.0f};  // authored per mission already
+    // Each mission's stages are a file of their own, so a fight decodes only the one it plays.
+    if (mission >= 1) {
+        const std::string file = MissionWavesFile + std::to_string(mission) + ".json";
+        if (std::vector<ZRMapRef> own = R::maps(R::readTable(world, file), "stages"); !own.empty()) {
+            stages = std::move(own);
+            t.missionHealthScale = t.missionDamageScale = {1.0f};  // authored per mission already
+        }
     }
     for (int i = 0; i < StageCount; ++i) {
         if (i < static_cast<int>(stages.size())) t.stages.push_back(readStage(*stages[static_cast<size_t>(i)], i + 1));

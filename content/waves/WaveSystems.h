@@ -1,5 +1,5 @@
 #pragma once
-// The fight scene's waves, from content/data/waves.json: one wave system per stage (22), each
+// The fight scene's waves, from content/data/waves*.json: one wave system per stage (22), each
 // with its waves, their enemies at their spawn positions and their gates along the arena, under
 // one EnemyWaveSystemManager; the player's spawn point with a position per stage; and the HUD
 // hint that tells the player to walk on. The arena runs from the start toward -x: the level's
@@ -69,9 +69,10 @@ struct WavesTable {
     std::vector<StageWavesSpec> stages;  // in stage order, StageCount of them
 };
 
-// The table of the data file for the selected mission (each mission authors its own 22
-// stages; a file without them shares one list, made tougher by the mission scales); a built-in
-// single-wave stage stands in for stages it lacks.
+// The table of the data files for the selected mission: the arena from waves.json, the 22
+// stages from the mission's own waves_mission_<n>.json (without one, the missions share the
+// stages of waves.json, made tougher by its mission scales); a built-in single-wave stage
+// stands in for stages the data lacks.
 WavesTable loadWaves(eng::World& world);
 
 // Builds every stage's wave system (inactive until the scene controller picks one) under a new
