@@ -1,6 +1,7 @@
 // yard-brawler: the headless runner, or without --headless the window, which is a program of
 // its own so that a headless run loads none of the window, sound and font libraries.
 #include <cstdio>
+#include <cstdlib>
 
 #include "Boot.h"
 #include "Headless.h"
@@ -30,5 +31,9 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     auto run = app::prepareRun(*options, exitCode);
     if (!run) return exitCode;
-    return app::runHeadless(*run->world, *options, run->script ? &*run->script : nullptr);
+    const int code = app::runHeadless(*run->world, *options, run->script ? &*run->script : nullptr);
+    // The run is over: the store closes, folding its writes (each already on disk) into its one
+    // file, and the rest of the World is left for the system to reclaim.
+    run->world->setPrefs(nullptr);
+    std::exit(code);
 }

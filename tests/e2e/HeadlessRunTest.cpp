@@ -65,6 +65,7 @@ TEST_F(HeadlessRun, BotWinsTheFirstLevelWithinTheClockAndTheNextRunSeesTheReward
     EXPECT_TRUE(has(first, "level over: won"));
     EXPECT_TRUE(has(first, "progress stored: 1_2"));
     EXPECT_FALSE(has(first, "clock at the end: 00 : 00")) << "won within the clock";
+    EXPECT_FALSE(fs::exists(data_ / "prefs.db-wal")) << "the store was closed, its writes folded into its one file";
 
     std::ifstream reportFile(data_ / "report.json");
     std::stringstream report;
