@@ -34,7 +34,7 @@ struct AnimatorParam {
     constexpr AnimatorParam(const char* n) : AnimatorParam(std::string_view(n)) {}
 };
 
-class Animator : public Component {
+class Animator final : public Component {
 public:
     float speed = 1.0f;
     bool useUnscaledTime = false;  // for menus that animate while the game is paused

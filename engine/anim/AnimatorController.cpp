@@ -114,7 +114,11 @@ bool AnimatorController::prepare(std::string* problem) {
                          [](const AnimationEvent& a, const AnimationEvent& b) { return a.time < b.time; });
         for (AnimatorTransition& t : s.transitions) resolve(t);
     }
-    for (AnimatorTransition& t : anyStateTransitions) resolve(t);
+    anyStateExitTimed.clear();
+    for (size_t i = 0; i < anyStateTransitions.size(); ++i) {
+        resolve(anyStateTransitions[i]);
+        if (anyStateTransitions[i].hasExitTime) anyStateExitTimed.push_back(i);
+    }
     if (!defaultState.empty() && stateIndex(defaultState) < 0)
         fail("unknown default state '" + defaultState + "' in controller '" + name + "'");
     prepared_ = true;

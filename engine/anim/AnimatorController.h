@@ -89,6 +89,9 @@ public:
     std::vector<AnimatorParameter> parameters;
     std::vector<AnimatorState> states;
     std::vector<AnimatorTransition> anyStateTransitions;  // tried before the current state's
+    // The any-state transitions with an exit time, by index in order, filled by prepare(): a
+    // frame whose parameters and state stand still tries only these (most are on triggers).
+    std::vector<size_t> anyStateExitTimed;
     std::string defaultState;                             // "" : the first state
 
     AnimatorController& addTrigger(std::string n);

@@ -59,10 +59,17 @@ bool Animator::transitionHolds(const AnimatorTransition& t, const AnimatorState&
 const AnimatorTransition* Animator::pickTransition() {
     const AnimatorState& s = controller_->states[static_cast<size_t>(state_)];
     const bool exitTimesOnly = idleKnown_ && idleParams_ == paramsVersion_ && idleSerial_ == stateSerial_;
-    for (const AnimatorTransition& t : controller_->anyStateTransitions) {
-        if (t.destinationIndex < 0 || (t.destinationIndex == state_ && !t.canTransitionToSelf)) continue;
-        if (exitTimesOnly && !t.hasExitTime) continue;
-        if (transitionHolds(t, s)) return &t;
+    const auto anyStateHolds = [&](const AnimatorTransition& t) {
+        if (t.destinationIndex < 0 || (t.destinationIndex == state_ && !t.canTransitionToSelf)) return false;
+        return transitionHolds(t, s);
+    };
+    const auto& any = controller_->anyStateTransitions;
+    if (exitTimesOnly) {
+        for (size_t i : controller_->anyStateExitTimed)
+            if (anyStateHolds(any[i])) return &any[i];
+    } else {
+        for (const AnimatorTransition& t : any)
+            if (anyStateHolds(t)) return &t;
     }
     for (const AnimatorTransition& t : s.transitions) {
         if (t.destinationIndex < 0 || (exitTimesOnly && !t.hasExitTime)) continue;

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/core/Calls.h"
@@ -49,13 +51,13 @@ public:
     template <class T>
     T* getComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGoingAway(*c)) return t;
+            if (auto* t = as<T>(*c); t && !isGoingAway(*c)) return t;
         return nullptr;
     }
     template <class T>
     void getComponents(std::vector<T*>& out) const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !isGoingAway(*c)) out.push_back(t);
+            if (auto* t = as<T>(*c); t && !isGoingAway(*c)) out.push_back(t);
     }
     template <class T>
     T* getComponentInChildren(bool includeInactive = false) const {
@@ -91,6 +93,15 @@ private:
     friend class Component;
     void attach(std::unique_ptr<Component> c);
     static bool isGoingAway(const Component& c);
+    // A final component type is only ever itself: one comparison of types answers, where
+    // dynamic_cast walks each component's chain of base classes.
+    template <class T, class C>
+    static T* as(C& c) {
+        if constexpr (std::is_final_v<T> && std::is_base_of_v<C, T>)
+            return typeid(c) == typeid(T) ? static_cast<T*>(&c) : nullptr;
+        else
+            return dynamic_cast<T*>(&c);
+    }
 
     std::string name_;
     std::string tag_ = "Untagged";

@@ -159,21 +159,21 @@ public:
     // Process-wide state of type T, created on first use (with World& when T takes one).
     template <class T>
     T& state() {
-        const void* key = stateKey<T>();
-        auto it = states_.find(key);
-        if (it == states_.end()) {
-            auto holder = std::make_unique<StateHolder<T>>(*this);
-            T& ref = holder->value;
-            states_.emplace(key, std::move(holder));
-            stateOrder_.push_back(key);
-            return ref;
-        }
-        return static_cast<StateHolder<T>*>(it->second.get())->value;
+        if (T* found = findState<T>()) return *found;
+        const size_t index = stateIndex<T>();
+        // Made first: its constructor may ask for other state, which then comes before it.
+        auto holder = std::make_unique<StateHolder<T>>(*this);
+        T& ref = holder->value;
+        if (states_.size() <= index) states_.resize(index + 1);
+        states_[index] = std::move(holder);
+        stateOrder_.push_back(index);
+        return ref;
     }
     template <class T>
     T* findState() {
-        auto it = states_.find(stateKey<T>());
-        return it == states_.end() ? nullptr : &static_cast<StateHolder<T>*>(it->second.get())->value;
+        const size_t index = stateIndex<T>();
+        if (index >= states_.size() || !states_[index]) return nullptr;
+        return &static_cast<StateHolder<T>*>(states_[index].get())->value;
     }
 
 private:
@@ -194,14 +194,14 @@ private:
     struct StateBase {
         virtual ~StateBase() = default;
     };
-    // Each state type is found by the address of its own constant tag: a pointer hash, where a
-    // type_index would hash the type's name on every lookup.
+    // Each state type is numbered on its first use in the process, the same number in every
+    // World: its state is then one look into a table, where a map would hash on every call.
+    static size_t nextStateIndex();
     template <class T>
-    struct StateTag {
-        static constexpr char tag = 0;
-    };
-    template <class T>
-    static const void* stateKey() { return &StateTag<T>::tag; }
+    static size_t stateIndex() {
+        static const size_t index = nextStateIndex();
+        return index;
+    }
     template <class T>
     struct StateHolder : StateBase {
         template <class W>
@@ -310,8 +310,8 @@ private:
     std::unordered_map<std::string, NameId, StringHash, std::equal_to<>> nameIds_;
     std::vector<std::string> names_;
 
-    std::unordered_map<const void*, std::unique_ptr<StateBase>> states_;
-    std::vector<const void*> stateOrder_;
+    std::vector<std::unique_ptr<StateBase>> states_;  // by state index; empty where not made
+    std::vector<size_t> stateOrder_;                 // the indices in order of creation
     bool tearingDown_ = false;
     bool unloading_ = false;  // a scene is being destroyed: pooled instances go for real
 };

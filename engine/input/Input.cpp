@@ -68,11 +68,6 @@ void Input::frameStart() {
 }
 
 // ---- Keys ------------------------------------------------------------------------------------------
-uint8_t Input::flags(KeyCode k) const {
-    const int i = static_cast<int>(k);
-    return (i > 0 && i < KeyCodeCount) ? keys_[static_cast<size_t>(i)] : uint8_t{0};
-}
-
 bool Input::takeKeyDown(KeyCode k) {
     const int i = static_cast<int>(k);
     if (i <= 0 || i >= KeyCodeCount) return false;

@@ -136,7 +136,11 @@ private:
         bool endPending = false;  // lifted in the frame it began: Ended is reported next frame
     };
 
-    uint8_t flags(KeyCode k) const;
+    // Inline: the fight asks for a few dozen keys every frame.
+    uint8_t flags(KeyCode k) const {
+        const int i = static_cast<int>(k);
+        return (i > 0 && i < KeyCodeCount) ? keys_[static_cast<size_t>(i)] : uint8_t{0};
+    }
     float keyTarget(const AxisSettings& s) const;
     float padPart(const AxisSettings& s) const;
     void beginTouchFrame();

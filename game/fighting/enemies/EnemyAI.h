@@ -9,7 +9,7 @@
 
 namespace yb {
 
-class EnemyAI : public EnemyActions {
+class EnemyAI final : public EnemyActions {
 public:
     static constexpr float ZSpreadDelay = 0.1f;  // s after the first frame
 

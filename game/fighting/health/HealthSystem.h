@@ -16,7 +16,7 @@ namespace yb {
 
 using OnHealthChange = FightEvent<float, eng::GameObject*>;
 
-class HealthSystem : public eng::Component {
+class HealthSystem final : public eng::Component {
 public:
     static constexpr int32_t DefaultHp = 20;
 

@@ -62,9 +62,11 @@ void InputManager::readKeyBindings() {
 }
 
 bool InputManager::keysOrPadPressed(const eng::Input& in) const {
-    for (eng::KeyCode k : {Left, Right, Up, Down, PunchKey, KickKey, DefendKey, JumpKey, PowerPunchKey, JoypadPunch,
-                           JoypadKick, JoypadDefend, JoypadJump, JoypadPowerPunch})
-        if (in.getKeyDown(k)) return true;
+    // In most frames no key at all went down, ours neither.
+    if (in.anyKeyDown())
+        for (eng::KeyCode k : {Left, Right, Up, Down, PunchKey, KickKey, DefendKey, JumpKey, PowerPunchKey, JoypadPunch,
+                               JoypadKick, JoypadDefend, JoypadJump, JoypadPowerPunch})
+            if (in.getKeyDown(k)) return true;
     return in.getAxisRaw(padAxisX_) != 0.0f || in.getAxisRaw(padAxisY_) != 0.0f;
 }
 

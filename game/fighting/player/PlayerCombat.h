@@ -36,7 +36,7 @@ class UnitState;
 class InputManager;
 class PlayerMovement;
 
-class PlayerCombat : public eng::Component, public IDamagable<DamageObject> {
+class PlayerCombat final : public eng::Component, public IDamagable<DamageObject> {
 public:
     static constexpr float CheckHealthDelay = 1.4f;     // s after the first frame
     static constexpr float GameOverDelay = 3.0f;        // s from death to the "GameOver" screen

@@ -28,7 +28,7 @@ namespace yb {
 class UnitAnimator;
 class UnitState;
 
-class PlayerMovement : public eng::Component {
+class PlayerMovement final : public eng::Component {
 public:
     static constexpr float GroundProbeSlack = 0.1f;  // m below the feet that still counts as floor
     static constexpr float WallProbeLift = 0.1f;     // m above the lowest sphere that touches the floor

@@ -5,7 +5,7 @@
 
 namespace yb {
 
-class UnitState : public eng::Component {
+class UnitState final : public eng::Component {
 public:
     UNITSTATE currentState = UNITSTATE::IDLE;
 
