@@ -80,8 +80,8 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
     }
 }
 
-size_t BodySolver::copyShapes() {
-    size_t triggers = 0;
+BodySolver::TriggerCounts BodySolver::copyShapes() {
+    TriggerCounts triggers;
     for (ColliderEntry& e : colliders_) {
         const Collider* c = e.collider;
         if (!c) continue;
@@ -99,7 +99,8 @@ size_t BodySolver::copyShapes() {
         e.layer = layer;
         e.trigger = trigger;
         e.solid = solid;
-        triggers += trigger;
+        triggers.triggers += trigger;
+        triggers.onBodies += trigger && e.body;
         if (!copy) continue;  // resting: nothing to copy
         e.shape = c->shape_;
         e.box = c->bounds_;
@@ -194,6 +195,7 @@ void BodySolver::sortSolids() {
 // body-against-body pairs of those are tested inline).
 void BodySolver::gatherDynamicBodies() {
     dynamic_.clear();
+    pairable_.clear();
     moverCount_ = 0;
     for (size_t i = 0; i < bodies_.size(); ++i) {
         BodyEntry& be = bodies_[i];
@@ -208,6 +210,7 @@ void BodySolver::gatherDynamicBodies() {
         }
         moverCount_ += static_cast<size_t>(be.solidCount);
         dynamic_.push_back(static_cast<int>(i));
+        if (be.solidCount > 0) pairable_.push_back({&be, be.solo >= 0 ? &colliders_[static_cast<size_t>(be.solo)] : nullptr});
     }
 }
 
@@ -412,20 +415,16 @@ void BodySolver::pushAllOutOfSolids() {
 bool BodySolver::separateAllDirect() {
     bool pushed = false;
     movers_.clear();
-    for (size_t x = 0; x < dynamic_.size(); ++x) {
-        BodyEntry& a = bodies_[static_cast<size_t>(dynamic_[x])];
-        if (a.solidCount == 0) continue;
-        for (size_t y = x + 1; y < dynamic_.size(); ++y) {
-            BodyEntry& b = bodies_[static_cast<size_t>(dynamic_[y])];
-            if (b.solidCount == 0) continue;
-            if (a.solo < 0 || b.solo < 0) {
-                pushed = separateBodies(a, b) || pushed;
+    for (size_t x = 0; x < pairable_.size(); ++x) {
+        const Pairable& a = pairable_[x];
+        for (size_t y = x + 1; y < pairable_.size(); ++y) {
+            const Pairable& b = pairable_[y];
+            if (!a.solo || !b.solo) {
+                pushed = separateBodies(*a.body, *b.body) || pushed;
                 continue;
             }
-            const ColliderEntry& ea = colliders_[static_cast<size_t>(a.solo)];
-            const ColliderEntry& eb = colliders_[static_cast<size_t>(b.solo)];
-            if (layers_.collide(ea.layer, eb.layer) && ea.box.intersects(eb.box))
-                pushed = separatePair(a, b, ea, eb) || pushed;
+            if (a.solo->box.intersects(b.solo->box) && layers_.collide(a.solo->layer, b.solo->layer))
+                pushed = separatePair(*a.body, *b.body, *a.solo, *b.solo) || pushed;
         }
     }
     return pushed;

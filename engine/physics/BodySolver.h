@@ -31,9 +31,12 @@ public:
 
     // The step, in this order.
     void integrate(float dt, const Vec3& gravity);
-    // Copies each collider's shape, box, layer and trigger flag for the step; returns how many
-    // are triggers.
-    size_t copyShapes();
+    // Copies each collider's shape, box, layer and trigger flag for the step; tells how many
+    // are triggers, and how many of those are on bodies.
+    struct TriggerCounts {
+        size_t triggers = 0, onBodies = 0;
+    };
+    TriggerCounts copyShapes();
     void resolveContacts();
 
 private:
@@ -83,6 +86,13 @@ private:
     float narrowSolidWidth_ = 0.0f;
 
     std::vector<int> dynamic_;  // this step: body entry positions of the dynamic bodies
+    // This step: the dynamic bodies with solid colliders, in the same order, with their only
+    // solid collider (null for several), for the plain pair loop.
+    struct Pairable {
+        BodyEntry* body;
+        const ColliderEntry* solo;
+    };
+    std::vector<Pairable> pairable_;
     size_t moverCount_ = 0;     // this step: solid colliders of dynamic bodies
     uint32_t pushes_ = 0;       // pushes this step
     std::vector<Mover> movers_;  // sorted by minX at the start of each body-against-body pass

@@ -39,9 +39,9 @@ void PhysicsWorld::physicsStep(float dt) {
     if (needsCompact_) compact();
     if (attachmentsDirty_) refreshAttachments();
     solver_.integrate(dt, gravity_);
-    const size_t triggerCount = solver_.copyShapes();
+    const BodySolver::TriggerCounts triggers = solver_.copyShapes();
     solver_.resolveContacts();
-    triggers_.findPairs(colliders_, triggerCount, layers_);
+    triggers_.findPairs(colliders_, triggers.triggers, triggers.onBodies > 0, layers_);
     triggers_.sendEvents(world_);
 }
 

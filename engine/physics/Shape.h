@@ -2,6 +2,8 @@
 // Shape: a collider or query volume in world space, as a core (a point, a segment or an
 // oriented box) grown by a radius. Spheres are points, capsules segments, boxes boxes with
 // radius 0, so every pair test is a distance between cores.
+#include <cmath>
+
 #include "engine/math/Math.h"
 
 namespace eng {
@@ -12,9 +14,11 @@ struct Bounds {
     Vec3 min() const { return center - extents; }
     Vec3 max() const { return center + extents; }
     Vec3 size() const { return extents * 2.0f; }
+    // Axis by axis, so that most pairs that miss stop after the first.
     bool intersects(const Bounds& o) const {
-        const Vec3 d = glm::abs(center - o.center);
-        return d.x <= extents.x + o.extents.x && d.y <= extents.y + o.extents.y && d.z <= extents.z + o.extents.z;
+        return std::fabs(center.x - o.center.x) <= extents.x + o.extents.x &&
+               std::fabs(center.y - o.center.y) <= extents.y + o.extents.y &&
+               std::fabs(center.z - o.center.z) <= extents.z + o.extents.z;
     }
     bool contains(const Vec3& p) const {
         const Vec3 d = glm::abs(p - center);

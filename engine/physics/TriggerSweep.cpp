@@ -23,9 +23,7 @@ void deliver(Collider& self, Collider& other, bool enter) {
 
 // Every pair needs a trigger and a body, so colliders that are neither triggers nor on bodies
 // stay out while no trigger is on a body.
-void TriggerSweep::choose(const std::vector<ColliderEntry>& colliders) {
-    bool bodyTriggers = false;
-    for (const ColliderEntry& e : colliders) bodyTriggers = bodyTriggers || (e.collider && e.trigger && e.body);
+void TriggerSweep::choose(const std::vector<ColliderEntry>& colliders, bool bodyTriggers) {
     if (inSweep_.size() != colliders.size()) {
         inSweep_.assign(colliders.size(), 0);
         stale_ = true;
@@ -66,10 +64,11 @@ void TriggerSweep::sortByX(const std::vector<ColliderEntry>& colliders) {
 
 // Sweep and prune along x: only colliders whose x ranges meet are looked at, and each pair is
 // tested in slot order, as a plain double loop would.
-void TriggerSweep::findPairs(const std::vector<ColliderEntry>& colliders, size_t triggerCount, const LayerMatrix& layers) {
+void TriggerSweep::findPairs(const std::vector<ColliderEntry>& colliders, size_t triggerCount, bool bodyTriggers,
+                             const LayerMatrix& layers) {
     pairs_.clear();
     if (triggerCount == 0) return;  // every pair needs a trigger
-    choose(colliders);
+    choose(colliders, bodyTriggers);
     sortByX(colliders);
     for (size_t p = 0; p < sweep_.size(); ++p) {
         const Entry& sp = sweep_[p];

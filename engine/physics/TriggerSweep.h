@@ -18,8 +18,10 @@ class TriggerSweep {
 public:
     // Colliders came or went: the list is rebuilt at the next step.
     void markStale() { stale_ = true; }
-    // The entries hold this step's shapes, boxes, layers and trigger flags.
-    void findPairs(const std::vector<ColliderEntry>& colliders, size_t triggerCount, const LayerMatrix& layers);
+    // The entries hold this step's shapes, boxes, layers and trigger flags; bodyTriggers: some
+    // trigger is on a body.
+    void findPairs(const std::vector<ColliderEntry>& colliders, size_t triggerCount, bool bodyTriggers,
+                   const LayerMatrix& layers);
     void sendEvents(World& world);
 
 private:
@@ -37,7 +39,7 @@ private:
         int index;  // into the collider entries
         bool trigger, hasBody;
     };
-    void choose(const std::vector<ColliderEntry>& colliders);
+    void choose(const std::vector<ColliderEntry>& colliders, bool bodyTriggers);
     void sortByX(const std::vector<ColliderEntry>& colliders);
 
     std::vector<Entry> sweep_;
