@@ -36,6 +36,10 @@ bool within(const Vec3& a, const Vec3& b) {
     const Vec3 d = glm::abs(a - b);
     return d.x <= SleepDrift && d.y <= SleepDrift && d.z <= SleepDrift;
 }
+// Whether a child of this transform holds the world position it is given.
+bool placedAtOrigin(const Transform& t) {
+    return t.position() == Vec3(0.0f) && t.rotation() == math::identity() && t.lossyScale() == Vec3(1.0f);
+}
 bool restsAs(const Shape& x, const Shape& y) {
     return x.kind == y.kind && within(x.a, y.a) && within(x.b, y.b) && within(x.half, y.half) && within(x.axis[0], y.axis[0]) &&
            within(x.axis[1], y.axis[1]) && within(x.axis[2], y.axis[2]) && std::fabs(x.radius - y.radius) <= SleepDrift;
@@ -111,12 +115,12 @@ BodySolver::TriggerCounts BodySolver::copyShapes() {
 }
 
 // Moves a body and the cached shapes of all its colliders, and takes out the velocity that
-// drove it into the surface. A root body's transform is set once the contacts are done (it
-// holds exactly the position it is given, so the sum comes out the same).
+// drove it into the surface. Mostly the transform is set once the contacts are done: it holds
+// exactly the position it is given, so the sum comes out the same.
 void BodySolver::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal) {
     if (be.asleep) wake(be);
     Transform& t = be.body->transform();
-    if (t.parent()) {
+    if (!be.setAtEnd) {
         t.setPosition(t.position() + delta);
     } else {
         if (!be.pushed) be.pushedTo = t.position();
@@ -203,6 +207,8 @@ void BodySolver::gatherDynamicBodies() {
         be.solo = -1;
         be.solidCount = 0;
         be.pushed = false;
+        const Transform* parent = be.body->transform().parent();
+        be.setAtEnd = !parent || (!be.nested && placedAtOrigin(*parent));
         for (int ci : be.colliders) {
             const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
             if (!e.collider || e.trigger) continue;

@@ -42,8 +42,13 @@ struct BodyEntry {
     std::vector<int> colliders;  // indices into the collider entries of its colliders
     int solo = -1;               // this step: its only solid collider, or -1 if none or several
     int solidCount = 0;          // this step: how many of its colliders are solid
-    // Where a root body has been pushed to this step; its transform is set once at the end.
-    Vec3 pushedTo{0.0f};
+    // Whether another body sits above or below it in the hierarchy (kept with the attachments).
+    bool nested = false;
+    // This step: whether its pushes are summed and its transform set once at the end, which
+    // comes out the same as setting it at each push for a root, and for a body that is not nested
+    // whose parent is placed at the world's origin, unturned and unscaled.
+    bool setAtEnd = false;
+    Vec3 pushedTo{0.0f};  // where it has been pushed to
     bool pushed = false;
     // Resting: where the step began, the steps in a row that ended at rest, and once asleep,
     // what it was asleep with (any change wakes it).

@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 
@@ -95,8 +96,16 @@ void PhysicsWorld::compact() {
 void PhysicsWorld::refreshAttachments() {
     for (BodyEntry& b : bodies_) {
         b.colliders.clear();
+        b.nested = false;
         solver_.wake(b);
     }
+    for (BodyEntry& b : bodies_)
+        for (const Transform* p = b.body->transform().parent(); p; p = p->parent()) {
+            const Rigidbody* above = p->gameObject().getComponent<Rigidbody>();
+            if (!above) continue;
+            b.nested = true;
+            if (above->physicsIndex_ >= 0) bodies_[static_cast<size_t>(above->physicsIndex_)].nested = true;
+        }
     for (size_t i = 0; i < colliders_.size(); ++i) {
         ColliderEntry& e = colliders_[i];
         if (!e.collider) continue;

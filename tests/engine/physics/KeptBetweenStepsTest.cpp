@@ -177,5 +177,41 @@ TEST_F(KeptBetweenStepsTest, PackedAndParentedUnitsEndApartOnTheFloor) {
     }
 }
 
+// Pushes of a unit under a holder at the origin are summed and set once, as a root unit's are:
+// the same walk into a wall and into each other ends on the same bits either way. Under a
+// holder placed elsewhere (each push goes through its pose) it ends as far, give or take rounding.
+TEST_F(KeptBetweenStepsTest, UnitsUnderAHolderMoveAsRootUnitsDo) {
+    // Four units walk right into a wall, those `under` says under a holder at `holderAt`.
+    const auto walk = [this](const Vec3& holderAt, auto under) {
+        resetWorld();
+        floor();
+        box("Wall", {2.5f, 1, 0}, {1, 2, 10}, eng::Physics::EnvironmentLayer);
+        auto* holder = make("Holder");
+        holder->transform().setPosition(holderAt);
+        std::vector<eng::Rigidbody*> units;
+        for (int i = 0; i < 4; ++i) {
+            auto* u = unit("U", {0.2f * static_cast<float>(i), 0.1f, 0.07f * static_cast<float>(i)});
+            if (under(i)) u->transform().setParent(&holder->transform(), true);
+            units.push_back(u);
+        }
+        for (int f = 0; f < 90; ++f) {
+            for (auto* u : units) u->setVelocity({f < 45 ? 3.0f : 0.0f, u->velocity().y, 0});
+            frames(1);
+        }
+        std::vector<Vec3> at;
+        for (auto* u : units) at.push_back(pos(u));
+        return at;
+    };
+    const std::vector<Vec3> roots = walk(Vec3(0.0f), [](int) { return false; });
+    const std::vector<Vec3> mixed = walk(Vec3(0.0f), [](int i) { return i % 2 == 1; });
+    const std::vector<Vec3> placed = walk({-3.0f, 0.0f, 1.0f}, [](int) { return true; });
+    for (size_t i = 0; i < roots.size(); ++i) {
+        EXPECT_EQ(mixed[i], roots[i]) << "unit " << i;
+        EXPECT_NEAR(placed[i].x, roots[i].x, 1e-3f) << "unit " << i;
+        EXPECT_NEAR(placed[i].y, 0.0f, 0.03f) << "unit " << i;
+    }
+    EXPECT_LT(roots[3].x, 2.0f - 0.29f) << "the wall holds them";
+}
+
 }  // namespace
 }  // namespace physics_test
