@@ -94,10 +94,11 @@ bool FightWatch::decideEnd() {
         const auto* health = componentCached(*scene->playerObj, playerHealthSystem_);
         playerHealth_ = health ? health->CurrentHp : scene->GetPlayerHealth();
     }
-    auto* ui = findCached(world_, ui_);
+    // As watchScreens saw the screens this frame (nothing is shown while there is no screen manager).
+    const bool ui = ui_.get() != nullptr;
     std::string outcome;
-    if (ui && showing(screens_[LevelCompleteScreen])) outcome = "won";
-    else if (ui && showing(screens_[GameOverScreen])) outcome = "lost (continue declined)";
+    if (ui && screens_[LevelCompleteScreen].shown) outcome = "won";
+    else if (ui && screens_[GameOverScreen].shown) outcome = "lost (continue declined)";
     else if (scene && scene->isGameOver && scene->gameOverMode == yb::GameSceneController::ModeTimeUp) outcome = "out of time";
     if (outcome.empty()) return false;
     const float now = world_.time().time();
