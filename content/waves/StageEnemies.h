@@ -1,5 +1,5 @@
 #pragma once
-// A stage's enemies, placed when the stage first wakes (made in WaveSystems.cpp).
+// A stage's gates and enemies, placed when the stage first wakes (made in WaveSystems.cpp).
 #include <vector>
 
 #include "content/waves/WaveSystems.h"
@@ -9,12 +9,14 @@
 
 namespace yb::content {
 
-// Places a stage's enemies when the stage first wakes (the stage's wave system sits after it on
-// the same object), so that a scene does not carry 22 stages of enemies for the one it plays.
+// Places a stage's gates and enemies when the stage first wakes (the stage's wave system sits
+// after it on the same object), so that a scene does not carry 22 stages of them for the one it
+// plays.
 class StageEnemies : public eng::Component {
 public:
     eng::Ref<yb::EnemyWaveSystem> waves;
-    std::vector<std::vector<WaveEnemySpec>> enemies;  // per wave
+    std::vector<WaveSpec> specs;  // per wave: its gate and its enemies
+    eng::Vec3 gateSize{0.0f};
     std::vector<StagePickupSpec> pickups;
     EnemyTuning tuning;
     bool filled = false;

@@ -92,12 +92,12 @@ float missionScale(const std::vector<float>& scales, int mission) {
     return scales[static_cast<size_t>(std::min<int>(mission, static_cast<int>(scales.size())) - 1)];
 }
 
-eng::BoxCollider* buildGate(eng::World& world, eng::GameObject& parent, const WaveSpec& wave, const WavesTable& t) {
+eng::BoxCollider* buildGate(eng::World& world, eng::GameObject& parent, const WaveSpec& wave, const eng::Vec3& size) {
     eng::GameObject* go = world.createObject(wave.WaveName + " Gate", &parent);
     go->setLayer(eng::Physics::DefaultLayer);  // holds bodies back, but is no wall to the walk probes
-    go->transform().setPosition({wave.gateX, t.gateHeight * 0.5f, 0.0f});
+    go->transform().setPosition({wave.gateX, size.y * 0.5f, 0.0f});
     auto* box = go->addComponent<eng::BoxCollider>();
-    box->setSize({t.gateWidth, t.gateHeight, t.gateDepth});
+    box->setSize(size);
     auto* shape = go->addComponent<eng::RenderShape>(eng::PrimitiveShape::Box, box->size(), GateColor);
     shape->unlit = true;
     auto* look = go->addComponent<GateLook>();
@@ -116,13 +116,18 @@ eng::GameObject* placeEnemy(eng::World& world, eng::GameObject& parent, const Wa
     return go;
 }
 
-// Fills each wave's enemy list with its enemies, inactive at their spawn positions, and lays
-// out the stage's pick-ups.
-void placeEnemies(eng::World& world, EnemyWaveSystem& waves, const std::vector<std::vector<WaveEnemySpec>>& enemies,
-                  const std::vector<StagePickupSpec>& pickups, const EnemyTuning& tuning) {
+// Gives each wave its gate and its enemies, inactive at their spawn positions, and lays out the
+// stage's pick-ups.
+void fillStage(eng::World& world, EnemyWaveSystem& waves, const std::vector<WaveSpec>& specs, const eng::Vec3& gateSize,
+               const std::vector<StagePickupSpec>& pickups, const EnemyTuning& tuning) {
+    {
+        eng::World::BuildBatch gates(world);
+        for (size_t i = 0; i < specs.size() && i < waves.EnemyWaves.size(); ++i)
+            waves.EnemyWaves[i].AreaCollider = buildGate(world, waves.gameObject(), specs[i], gateSize);
+    }
     eng::World::BuildBatch batch(world);
-    for (size_t i = 0; i < enemies.size() && i < waves.EnemyWaves.size(); ++i)
-        for (const WaveEnemySpec& e : enemies[i])
+    for (size_t i = 0; i < specs.size() && i < waves.EnemyWaves.size(); ++i)
+        for (const WaveEnemySpec& e : specs[i].enemies)
             if (eng::GameObject* enemy = placeEnemy(world, waves.gameObject(), e, tuning))
                 waves.EnemyWaves[i].EnemyList.push_back(enemy);
     for (const StagePickupSpec& p : pickups)
@@ -145,21 +150,20 @@ EnemyWaveSystem* buildStage(eng::World& world, eng::GameObject& parent, const St
     tuning.speed = s.speedScale;
     tuning.attackInterval = s.attackIntervalScale;
     tuning.defendChanceBonus = s.defendChanceBonus;
-    std::vector<std::vector<WaveEnemySpec>> enemies;
     for (const WaveSpec& spec : s.waves) {
         EnemyWave wave;
         wave.WaveName = spec.WaveName;
-        wave.AreaCollider = buildGate(world, *go, spec, t);
         waves->EnemyWaves.push_back(wave);
-        enemies.push_back(spec.enemies);
     }
+    const eng::Vec3 gateSize{t.gateWidth, t.gateHeight, t.gateDepth};
     if (later) {
         later->waves = waves;
-        later->enemies = std::move(enemies);
+        later->specs = s.waves;
+        later->gateSize = gateSize;
         later->pickups = s.pickups;
         later->tuning = tuning;
     } else {
-        placeEnemies(world, *waves, enemies, s.pickups, tuning);
+        fillStage(world, *waves, s.waves, gateSize, s.pickups, tuning);
     }
     go->setActive(false);
     return waves;
@@ -173,7 +177,7 @@ void StageEnemies::fill() {
     EnemyWaveSystem* target = waves.get();
     if (filled || !target) return;
     filled = true;
-    placeEnemies(world(), *target, enemies, pickups, tuning);
+    fillStage(world(), *target, specs, gateSize, pickups, tuning);
 }
 
 WavesTable loadWaves(eng::World& world) {

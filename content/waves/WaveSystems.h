@@ -77,7 +77,7 @@ WavesTable loadWaves(eng::World& world);
 
 // Builds every stage's wave system (inactive until the scene controller picks one) under a new
 // "EnemyWaveSystems" object below `parent`. Enemies are made tougher for the selected mission.
-// The selected stage gets its enemies at once; the others get theirs when they first wake.
+// The selected stage gets its gates and enemies at once; the others get theirs when they first wake.
 yb::EnemyWaveSystemManager& buildWaveSystems(eng::World& world, eng::GameObject* parent = nullptr);
 yb::EnemyWaveSystemManager& buildWaveSystems(eng::World& world, const WavesTable& table, eng::GameObject* parent = nullptr);
 // The player's spawn point with one marker per stage; it spawns the chosen fighter at once.

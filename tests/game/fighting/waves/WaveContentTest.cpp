@@ -35,10 +35,11 @@ TEST_F(WaveContent, TwentyTwoStagesRiseInWavesAndToughness) {
     for (size_t i = 0; i < manager.levelEnemyWaveSystem.size(); ++i) {
         const EnemyWaveSystem& s = *manager.levelEnemyWaveSystem[i];
         EXPECT_FALSE(s.gameObject().activeSelf());
-        // Only the selected stage (the first) has its enemies before it wakes.
+        // Only the selected stage (the first) has its gates and enemies before it wakes.
         if (auto* later = s.gameObject().getComponent<content::StageEnemies>()) {
             EXPECT_NE(i, 0u);
             EXPECT_TRUE(s.EnemyWaves[0].EnemyList.empty());
+            EXPECT_FALSE(s.EnemyWaves[0].AreaCollider);
             later->fill();
         }
         float lastGate = 1.0f;
