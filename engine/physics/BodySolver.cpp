@@ -40,6 +40,12 @@ bool within(const Vec3& a, const Vec3& b) {
 bool placedAtOrigin(const Transform& t) {
     return t.position() == Vec3(0.0f) && t.rotation() == math::identity() && t.lossyScale() == Vec3(1.0f);
 }
+// Sets a body's world position: under a parent placed at the origin that is its local
+// position, which spares working the parent's pose out backwards.
+void placeAt(Transform& t, const Vec3& p) {
+    if (t.parent() && !placedAtOrigin(*t.parent())) t.setPosition(p);
+    else t.setLocalPosition(p);
+}
 bool restsAs(const Shape& x, const Shape& y) {
     return x.kind == y.kind && within(x.a, y.a) && within(x.b, y.b) && within(x.half, y.half) && within(x.axis[0], y.axis[0]) &&
            within(x.axis[1], y.axis[1]) && within(x.axis[2], y.axis[2]) && std::fabs(x.radius - y.radius) <= SleepDrift;
@@ -56,7 +62,7 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
         Transform& t = b->transform();
         if (b->isKinematic) {
             wake(be);
-            if (b->hasTarget_) t.setPosition(b->targetPosition_);
+            if (b->hasTarget_) placeAt(t, b->targetPosition_);
             b->hasTarget_ = false;
             b->pendingAcceleration_ = Vec3(0.0f);
             continue;
@@ -78,8 +84,8 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
         for (int i = 0; i < 3; ++i)
             if (b->constraints & (FreezePositionX << i)) v[i] = 0.0f;
         b->velocity_ = v;
-        if (b->hasTarget_) t.setPosition(b->targetPosition_);
-        else if (v != Vec3(0.0f)) t.setPosition(t.position() + v * dt);
+        if (b->hasTarget_) placeAt(t, b->targetPosition_);
+        else if (v != Vec3(0.0f)) placeAt(t, t.position() + v * dt);
         b->hasTarget_ = false;
     }
 }
@@ -120,13 +126,13 @@ BodySolver::TriggerCounts BodySolver::copyShapes() {
 void BodySolver::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal) {
     if (be.asleep) wake(be);
     Transform& t = be.body->transform();
-    if (!be.setAtEnd) {
-        t.setPosition(t.position() + delta);
-    } else {
-        if (!be.pushed) be.pushedTo = t.position();
-        be.pushedTo += delta;
+    if (!be.pushed) {
         be.pushed = true;
+        be.setAtEnd = !t.parent() || (!be.nested && placedAtOrigin(*t.parent()));
+        be.pushedTo = t.position();
     }
+    if (be.setAtEnd) be.pushedTo += delta;
+    else t.setPosition(t.position() + delta);
     ++pushes_;
     for (int ci : be.colliders) {
         ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
@@ -207,8 +213,6 @@ void BodySolver::gatherDynamicBodies() {
         be.solo = -1;
         be.solidCount = 0;
         be.pushed = false;
-        const Transform* parent = be.body->transform().parent();
-        be.setAtEnd = !parent || (!be.nested && placedAtOrigin(*parent));
         for (int ci : be.colliders) {
             const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
             if (!e.collider || e.trigger) continue;
@@ -486,7 +490,7 @@ void BodySolver::resolveContacts() {
     }
     for (int i : dynamic_) {
         BodyEntry& be = bodies_[static_cast<size_t>(i)];
-        if (be.pushed) be.body->transform().setPosition(be.pushedTo);
+        if (be.pushed && be.setAtEnd) be.body->transform().setLocalPosition(be.pushedTo);
         if (!be.asleep) settle(be);
     }
 }

@@ -32,10 +32,16 @@ Shape CapsuleCollider::worldShape() const {
     return shapeAt(t.position(), t.rotation(), t.lossyScale(), pose);
 }
 
+// Moved only: the ends move with the position, all else stays.
 void CapsuleCollider::placeShape(const Vec3& position, const Quat& rotation, const Vec3& scale, bool moved,
                                  Shape& shape, Bounds& bounds) const {
-    shape = moved ? segmentAt(position, pose_.offset, pose_.dir, pose_.halfSegment, shape.radius)
-                  : shapeAt(position, rotation, scale, pose_);
+    if (moved) {
+        const Vec3 c = position + pose_.offset;
+        shape.a = c - pose_.dir * pose_.halfSegment;
+        shape.b = c + pose_.dir * pose_.halfSegment;
+    } else {
+        shape = shapeAt(position, rotation, scale, pose_);
+    }
     bounds = shape.bounds();
 }
 

@@ -44,12 +44,13 @@ struct BodyEntry {
     int solidCount = 0;          // this step: how many of its colliders are solid
     // Whether another body sits above or below it in the hierarchy (kept with the attachments).
     bool nested = false;
-    // This step: whether its pushes are summed and its transform set once at the end, which
-    // comes out the same as setting it at each push for a root, and for a body that is not nested
-    // whose parent is placed at the world's origin, unturned and unscaled.
-    bool setAtEnd = false;
-    Vec3 pushedTo{0.0f};  // where it has been pushed to
+    // This step: whether it has been pushed, and whether its pushes are summed and its
+    // transform set once at the end, which comes out the same as setting it at each push for a
+    // root, and for a body that is not nested whose parent is placed at the world's origin,
+    // unturned and unscaled (settled at the first push).
     bool pushed = false;
+    bool setAtEnd = false;
+    Vec3 pushedTo{0.0f};  // where it has been pushed to, when set at the end
     // Resting: where the step began, the steps in a row that ended at rest, and once asleep,
     // what it was asleep with (any change wakes it).
     Vec3 stepFrom{0.0f};
