@@ -65,14 +65,17 @@ float leastOverPieces(const float* cuts, int n, DistSq&& distSq, Slope&& slope, 
         if (hi - lo <= 0.0f) continue;
         float qa = 0.0f, qb = 0.0f;
         slope(0.5f * (lo + hi), qa, qb);
-        float t = qa > Epsilon ? std::clamp(-qb / qa, lo, hi) : lo;
-        for (float cand : {t, hi}) {
+        const float t = qa > Epsilon ? std::clamp(-qb / qa, lo, hi) : lo;
+        const auto consider = [&](float cand) {
             const float v = distSq(cand);
             if (v < best) {
                 best = v;
                 tBest = cand;
             }
-        }
+        };
+        // lo was tried already (it is 0 or the last piece's end), and hi is tried next.
+        if (t > lo && t < hi) consider(t);
+        consider(hi);
     }
     return best;
 }
@@ -113,15 +116,18 @@ float closestSegmentBox(const Vec3& p0, const Vec3& d, const Vec3& h, float& tBe
 // The same for a segment along the box's y axis (d.x and d.z exactly 0: an upright capsule on an
 // unturned or only yawed box): the same pieces, candidates and sums in the same order, so the
 // same bits for finite shapes, without the work of the two axes along which nothing changes.
-float closestUprightSegmentBox(const Vec3& p0, float dy, const Vec3& h, float& tBest) {
+// When those two axes alone put it further than limit2, that is all it works out.
+float closestUprightSegmentBox(const Vec3& p0, float dy, const Vec3& h, float limit2, float& tBest) {
+    const float ex = p0.x - glm::clamp(p0.x, -h.x, h.x), ez = p0.z - glm::clamp(p0.z, -h.z, h.z);
+    const float ex2 = ex * ex, ez2 = ez * ez;
+    // The distance across the y axis alone is too far already (the full sum is no less).
+    if (ex2 + ez2 > limit2) return ex2 + ez2;
     float cuts[4];
     int n = 1;
     cuts[0] = 0.0f;
     if (std::fabs(dy) > Epsilon)
         for (float plane : {-h.y, h.y}) addCut(cuts, n, (plane - p0.y) / dy);
     cuts[n++] = 1.0f;
-    const float ex = p0.x - glm::clamp(p0.x, -h.x, h.x), ez = p0.z - glm::clamp(p0.z, -h.z, h.z);
-    const float ex2 = ex * ex, ez2 = ez * ez;
     const auto distSq = [&](float t) {
         const float y = p0.y + dy * t;
         const float ey = y - glm::clamp(y, -h.y, h.y);
@@ -151,11 +157,22 @@ Contact pushOutOfBox(const Vec3& l0, const Vec3& l1, float r, const Shape& box) 
     return best;
 }
 
-bool coreContact(const Shape& a, const Shape& b, Contact& out) {
+// The gap between the nearest points of two cores.
+Vec3 coreGap(const Shape& a, const Shape& b) {
     float s, t;
     closestSegmentSegment(a.a, a.b, b.a, b.b, s, t);
     const Vec3 pa = a.a + (a.b - a.a) * s, pb = b.a + (b.b - b.a) * t;
-    const Vec3 d = pa - pb;
+    return pa - pb;
+}
+
+bool coreTouches(const Shape& a, const Shape& b) {
+    const Vec3 d = coreGap(a, b);
+    const float r = a.radius + b.radius;
+    return !(glm::dot(d, d) > r * r);
+}
+
+bool coreContact(const Shape& a, const Shape& b, Contact& out) {
+    const Vec3 d = coreGap(a, b);
     const float r = a.radius + b.radius, dist2 = glm::dot(d, d);
     if (dist2 > r * r) return false;
     const float dist = std::sqrt(dist2);
@@ -170,13 +187,30 @@ bool coreContact(const Shape& a, const Shape& b, Contact& out) {
     return true;
 }
 
-bool roundBoxContact(const Shape& round, const Shape& box, Contact& out) {
-    const Vec3 l0 = toLocal(box, round.a), l1 = toLocal(box, round.b);
+// The squared distance from the round shape's core to the box, with the core's ends in the
+// box's frame and the parameter along it of the nearest point; a distance past limit2 may be
+// cut short (any value past it comes back then).
+float roundBoxDistSq(const Shape& round, const Shape& box, float limit2, Vec3& l0, Vec3& l1, float& t) {
+    l0 = toLocal(box, round.a);
+    l1 = toLocal(box, round.b);
     const Vec3 d = l1 - l0;
+    return d.x == 0.0f && d.z == 0.0f ? closestUprightSegmentBox(l0, d.y, box.half, limit2, t)
+                                      : closestSegmentBox(l0, d, box.half, t);
+}
+
+bool roundBoxTouches(const Shape& round, const Shape& box) {
+    Vec3 l0, l1;
     float t;
-    const float dist2 = d.x == 0.0f && d.z == 0.0f ? closestUprightSegmentBox(l0, d.y, box.half, t)
-                                                   : closestSegmentBox(l0, d, box.half, t);
-    if (dist2 > round.radius * round.radius) return false;
+    const float r2 = round.radius * round.radius;
+    return !(roundBoxDistSq(round, box, r2, l0, l1, t) > r2);
+}
+
+bool roundBoxContact(const Shape& round, const Shape& box, Contact& out) {
+    Vec3 l0, l1;
+    float t;
+    const float r2 = round.radius * round.radius;
+    const float dist2 = roundBoxDistSq(round, box, r2, l0, l1, t);
+    if (dist2 > r2) return false;
     const float dist = std::sqrt(dist2);
     if (dist > Epsilon) {
         const Vec3 p = l0 + (l1 - l0) * t;
@@ -370,9 +404,16 @@ bool contact(const Shape& a, const Shape& b, Contact& out) {
     return coreContact(a, b, out);
 }
 
+// The same answer as contact, without working out the normal and depth.
 bool touching(const Shape& a, const Shape& b) {
-    Contact c;
-    return contact(a, b, c);
+    const bool aBox = a.kind == Shape::Kind::Box, bBox = b.kind == Shape::Kind::Box;
+    if (aBox && bBox) {
+        Contact c;
+        return boxBoxContact(a, b, c);
+    }
+    if (bBox) return roundBoxTouches(a, b);
+    if (aBox) return roundBoxTouches(b, a);
+    return coreTouches(a, b);
 }
 
 bool overlap(const Shape& a, const Shape& b) { return a.bounds().intersects(b.bounds()) && touching(a, b); }
