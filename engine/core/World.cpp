@@ -1,7 +1,6 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cassert>
 #include <utility>
 
@@ -34,11 +33,6 @@ World::~World() {
     // Game state goes last and newest first: components may still reach it in onDestroy.
     // reset() empties the slot before the state goes, so it is no longer found while it is destroyed.
     for (size_t n = stateOrder_.size(); n-- > 0;) states_[stateOrder_[n]].reset();
-}
-
-size_t World::nextStateIndex() {
-    static std::atomic<size_t> next{0};
-    return next++;
 }
 
 // ---- The frame ------------------------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // World: one run of the application. It owns the clock, the scenes and their objects, the
 // random generator, the log, the preferences, the resources, the engine systems and every
 // piece of process-wide game state (reached through state<T>(), never through statics).
+#include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -94,7 +95,7 @@ public:
     // a query walks only the components of that type (in creation order) instead of all of them.
     template <class T>
     T* findObjectOfType(bool includeInactive = false) const {
-        for (const auto& [c, cast] : typeQuery(typeid(T), &castTo<T>).found)
+        for (const auto& [c, cast] : typeQuery<T>().found)
             if (visible(*c, includeInactive)) return static_cast<T*>(cast);
         return nullptr;
     }
@@ -113,7 +114,7 @@ public:
     // Calls f(T*) for each one in creation order; f must not create or destroy components.
     template <class T, class F>
     void forEachObjectOfType(F&& f, bool includeInactive = false) const {
-        const auto& found = typeQuery(typeid(T), &castTo<T>).found;
+        const auto& found = typeQuery<T>().found;
         for (size_t i = 0; i < found.size(); ++i)
             if (visible(*found[i].first, includeInactive)) f(static_cast<T*>(found[i].second));
     }
@@ -194,14 +195,21 @@ private:
     struct StateBase {
         virtual ~StateBase() = default;
     };
-    // Each state type is numbered on its first use in the process, the same number in every
-    // World: its state is then one look into a table, where a map would hash on every call.
-    static size_t nextStateIndex();
-    template <class T>
-    static size_t stateIndex() {
-        static const size_t index = nextStateIndex();
-        return index;
+    // Each state type, and each queried component type, is numbered on its first use in the
+    // process, the same number in every World: it is then one look into a table, where a map
+    // would hash and a list would be searched on every call. Kind keeps separate counts.
+    template <class Kind>
+    static size_t nextNumber() {
+        static std::atomic<size_t> next{0};
+        return next++;
     }
+    template <class Kind, class T>
+    static size_t numbered() {
+        static const size_t number = nextNumber<Kind>();
+        return number;
+    }
+    template <class T>
+    static size_t stateIndex() { return numbered<StateBase, T>(); }
     template <class T>
     struct StateHolder : StateBase {
         template <class W>
@@ -229,6 +237,17 @@ private:
         return dynamic_cast<T*>(c);
     }
     const TypeQuery& typeQuery(const std::type_info& type, void* (*cast)(Component*)) const;
+    // The query of type T, found by the type's number (the same in every World) rather than by
+    // a search through the queries.
+    template <class T>
+    const TypeQuery& typeQuery() const {
+        const size_t type = numbered<TypeQuery, T>();
+        if (type < queryByType_.size() && queryByType_[type]) return *queryByType_[type];
+        const TypeQuery& q = typeQuery(typeid(T), &castTo<T>);
+        if (queryByType_.size() <= type) queryByType_.resize(type + 1);
+        queryByType_[type] = &q;
+        return q;
+    }
     void addToTypeQueries(Component& c);
     ptrdiff_t castOffset(Component& c, size_t query) const;
     static constexpr ptrdiff_t NotCastable = PTRDIFF_MIN;
@@ -286,6 +305,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;  // creation order
     mutable std::vector<std::unique_ptr<TypeQuery>> typeQueries_;  // boxed: references outlive growth
+    mutable std::vector<const TypeQuery*> queryByType_;             // by type number; null: not asked yet
     // Per concrete component type: its offset to each type query's type, by query index.
     mutable std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>> castOffsets_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
