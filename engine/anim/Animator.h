@@ -103,6 +103,7 @@ private:
     Param* param(int hash, AnimatorParameterType type, std::string_view name = {});
     const Param* param(int hash, AnimatorParameterType type) const;
     bool conditionsHold(const AnimatorTransition& t) const;
+    bool anyTriggerSet() const;
     bool exitTimeReached(const AnimatorTransition& t, const AnimatorState& s) const;
     const AnimatorTransition* pickTransition();
     bool transitionHolds(const AnimatorTransition& t, const AnimatorState& s) const;

@@ -103,9 +103,15 @@ bool AnimatorController::prepare(std::string* problem) {
     auto resolve = [&](AnimatorTransition& t) {
         t.destinationIndex = stateIndex(t.destination);
         if (t.destinationIndex < 0) fail("unknown state '" + t.destination + "' in controller '" + name + "'");
+        t.needsTrigger = false;
         for (AnimatorCondition& c : t.conditions) {
             c.parameterIndex = parameterIndex(c.parameter);
-            if (c.parameterIndex < 0) fail("unknown parameter '" + c.parameter + "' in controller '" + name + "'");
+            if (c.parameterIndex < 0) {
+                fail("unknown parameter '" + c.parameter + "' in controller '" + name + "'");
+                continue;
+            }
+            const bool trigger = parameters[static_cast<size_t>(c.parameterIndex)].type == AnimatorParameterType::Trigger;
+            if (trigger && c.mode == ConditionMode::If) t.needsTrigger = true;
         }
     };
     for (AnimatorState& s : states) {

@@ -62,6 +62,7 @@ struct AnimatorTransition {
     // would otherwise restart the state every frame.
     bool canTransitionToSelf = true;
     int destinationIndex = -1;  // filled by prepare()
+    bool needsTrigger = false;  // filled by prepare(): a condition asks for a trigger to be set
 
     AnimatorTransition& when(std::string parameter, ConditionMode mode = ConditionMode::If, float threshold = 0.0f);
     AnimatorTransition& afterExitTime(float normalisedTime);

@@ -54,6 +54,12 @@ bool Animator::transitionHolds(const AnimatorTransition& t, const AnimatorState&
     return conditionsHold(t) && (!t.hasExitTime || exitTimeReached(t, s));
 }
 
+bool Animator::anyTriggerSet() const {
+    for (const Param& p : params_)
+        if (p.type == AnimatorParameterType::Trigger && p.b) return true;
+    return false;
+}
+
 // The first transition that holds: any-state ones before the current state's. Once a frame
 // has found none, later frames with the same parameters and state try the exit-time ones only.
 const AnimatorTransition* Animator::pickTransition() {
@@ -68,8 +74,10 @@ const AnimatorTransition* Animator::pickTransition() {
         for (size_t i : controller_->anyStateExitTimed)
             if (anyStateHolds(any[i])) return &any[i];
     } else {
+        // Most of them wait for a trigger, and most frames have none set.
+        const bool triggerSet = anyTriggerSet();
         for (const AnimatorTransition& t : any)
-            if (anyStateHolds(t)) return &t;
+            if ((triggerSet || !t.needsTrigger) && anyStateHolds(t)) return &t;
     }
     for (const AnimatorTransition& t : s.transitions) {
         if (t.destinationIndex < 0 || (exitTimesOnly && !t.hasExitTime)) continue;

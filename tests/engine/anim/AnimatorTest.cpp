@@ -215,4 +215,31 @@ TEST_F(AnimatorTest, SwitchedOffItPausesAndKeepsItsPlace) {
     EXPECT_FLOAT_EQ(anim->normalizedTime(), t);
 }
 
+// Any-state transitions on triggers, on a trigger's absence and on exit time alone, in frames
+// where no parameter changes and in frames where one does.
+TEST_F(AnimatorTest, AnyStateTransitionsHoldOnTriggersAbsentTriggersAndExitTime) {
+    auto c = std::make_shared<AnimatorController>();
+    c->addTrigger("Hit").addTrigger("Calm").addFloat("Noise");
+    c->addState("Idle", 1.0f, true);
+    c->addState("Hurt", 0.5f);
+    c->addState("Restless", 0.5f);
+    c->addState("Bored", 1.0f, true);
+    c->addAnyStateTransition("Hurt").when("Hit");
+    c->addAnyStateTransition("Restless").when("Calm", ConditionMode::IfNot).when("Noise", ConditionMode::Greater, 0.5f);
+    c->addAnyStateTransition("Bored").afterExitTime(2.0f).canTransitionToSelf = false;
+    anim->setController(c);
+
+    frames(3);
+    EXPECT_TRUE(anim->isInState("Idle")) << "nothing holds while no parameter changes";
+    anim->setFloat("Noise", 1.0f);
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Restless")) << "a trigger left unset satisfies IfNot";
+    anim->setFloat("Noise", 0.0f);
+    anim->setTrigger("Hit");
+    frames(1);
+    EXPECT_TRUE(anim->isInState("Hurt"));
+    seconds(1.2f);
+    EXPECT_TRUE(anim->isInState("Bored")) << "exit time alone, with every parameter still";
+}
+
 }  // namespace
