@@ -78,9 +78,9 @@ void TriggerSweep::findPairs(const std::vector<ColliderEntry>& colliders, size_t
             if (!(sp.trigger || sq.trigger) || !(sp.hasBody || sq.hasBody)) continue;
             const ColliderEntry& a = colliders[static_cast<size_t>(std::min(sp.index, sq.index))];
             const ColliderEntry& b = colliders[static_cast<size_t>(std::max(sp.index, sq.index))];
+            if (!a.box.intersects(b.box) || !layers.collide(a.layer, b.layer)) continue;
             if ((a.body && a.body == b.body) || &a.collider->gameObject() == &b.collider->gameObject()) continue;
-            if (!layers.collide(a.layer, b.layer)) continue;
-            if (!a.box.intersects(b.box) || !geom::touching(a.shape, b.shape)) continue;
+            if (!geom::touching(a.shape, b.shape)) continue;
             Pair pair{a.collider->handle(), b.collider->handle(), a.collider, b.collider};
             if (pair.b.index < pair.a.index) {
                 std::swap(pair.a, pair.b);
