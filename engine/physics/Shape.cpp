@@ -122,6 +122,13 @@ float closestUprightSegmentBox(const Vec3& p0, float dy, const Vec3& h, float li
     const float ex2 = ex * ex, ez2 = ez * ez;
     // The distance across the y axis alone is too far already (the full sum is no less).
     if (ex2 + ez2 > limit2) return ex2 + ez2;
+    // Wholly above the box and rising from p0 (a unit standing on a floor): the nearest point is
+    // p0, where the pieces below start and which none of them beats.
+    if (dy >= 0.0f && p0.y > h.y) {
+        tBest = 0.0f;
+        const float ey = p0.y - h.y;
+        return (ex2 + ey * ey) + ez2;
+    }
     float cuts[4];
     int n = 1;
     cuts[0] = 0.0f;
