@@ -91,7 +91,8 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
 }
 
 BodySolver::TriggerCounts BodySolver::copyShapes() {
-    TriggerCounts triggers;
+    size_t triggers = 0, onBodies = 0;
+    bool flagsChanged = false;
     for (ColliderEntry& e : colliders_) {
         const Collider* c = e.collider;
         if (!c) continue;
@@ -106,18 +107,19 @@ BodySolver::TriggerCounts BodySolver::copyShapes() {
             BodyEntry& be = bodies_[static_cast<size_t>(e.body->physicsIndex_)];
             if (be.asleep && (layer != e.layer || (copy && !restsAs(e.restShape, c->shape_)))) wake(be);
         }
+        flagsChanged |= trigger != e.trigger;
         e.layer = layer;
         e.trigger = trigger;
         e.solid = solid;
-        triggers.triggers += trigger;
-        triggers.onBodies += trigger && e.body;
+        triggers += trigger;
+        onBodies += trigger && e.body;
         if (!copy) continue;  // resting: nothing to copy
         e.shape = c->shape_;
         e.box = c->bounds_;
         e.stamp = c->shapeStamp_;
         e.copied = true;
     }
-    return triggers;
+    return {triggers, onBodies, flagsChanged};
 }
 
 // Moves a body and the cached shapes of all its colliders, and takes out the velocity that

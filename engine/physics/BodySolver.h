@@ -32,9 +32,10 @@ public:
     // The step, in this order.
     void integrate(float dt, const Vec3& gravity);
     // Copies each collider's shape, box, layer and trigger flag for the step; tells how many
-    // are triggers, and how many of those are on bodies.
+    // are triggers, how many of those are on bodies, and whether any trigger flag changed.
     struct TriggerCounts {
         size_t triggers = 0, onBodies = 0;
+        bool flagsChanged = false;
     };
     TriggerCounts copyShapes();
     void resolveContacts();

@@ -41,6 +41,7 @@ void PhysicsWorld::physicsStep(float dt) {
     if (attachmentsDirty_) refreshAttachments();
     solver_.integrate(dt, gravity_);
     const BodySolver::TriggerCounts triggers = solver_.copyShapes();
+    if (triggers.flagsChanged) triggers_.markStale();
     solver_.resolveContacts();
     triggers_.findPairs(colliders_, triggers.triggers, triggers.onBodies > 0, layers_);
     triggers_.sendEvents(world_);
@@ -115,6 +116,7 @@ void PhysicsWorld::refreshAttachments() {
     }
     attachmentsDirty_ = false;
     solver_.solidsMayHaveChanged();
+    triggers_.markStale();
 }
 
 // ---- Queries ---------------------------------------------------------------------------------------

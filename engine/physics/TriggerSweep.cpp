@@ -24,21 +24,12 @@ void deliver(Collider& self, Collider& other, bool enter) {
 // Every pair needs a trigger and a body, so colliders that are neither triggers nor on bodies
 // stay out while no trigger is on a body.
 void TriggerSweep::choose(const std::vector<ColliderEntry>& colliders, bool bodyTriggers) {
-    if (inSweep_.size() != colliders.size()) {
-        inSweep_.assign(colliders.size(), 0);
-        stale_ = true;
-    }
+    sweep_.clear();
     for (size_t i = 0; i < colliders.size(); ++i) {
         const ColliderEntry& e = colliders[i];
-        const uint8_t wanted = e.collider && (e.trigger || e.body || bodyTriggers);
-        if (wanted == inSweep_[i]) continue;
-        inSweep_[i] = wanted;
-        stale_ = true;
+        if (e.collider && (e.trigger || e.body || bodyTriggers)) sweep_.push_back({0.0f, 0.0f, static_cast<int>(i), false, false});
     }
-    if (!stale_) return;
-    sweep_.clear();
-    for (size_t i = 0; i < colliders.size(); ++i)
-        if (inSweep_[i]) sweep_.push_back({0.0f, 0.0f, static_cast<int>(i), false, false});
+    bodyTriggers_ = bodyTriggers;
     stale_ = false;
 }
 
@@ -68,7 +59,7 @@ void TriggerSweep::findPairs(const std::vector<ColliderEntry>& colliders, size_t
                              const LayerMatrix& layers) {
     pairs_.clear();
     if (triggerCount == 0) return;  // every pair needs a trigger
-    choose(colliders, bodyTriggers);
+    if (stale_ || bodyTriggers != bodyTriggers_) choose(colliders, bodyTriggers);
     sortByX(colliders);
     for (size_t p = 0; p < sweep_.size(); ++p) {
         const Entry& sp = sweep_[p];

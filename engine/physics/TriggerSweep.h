@@ -16,7 +16,8 @@ class World;
 
 class TriggerSweep {
 public:
-    // Colliders came or went: the list is rebuilt at the next step.
+    // Colliders came, went, attached to other bodies or turned into or out of triggers: the
+    // list is chosen again at the next step (and when triggers on bodies come or go).
     void markStale() { stale_ = true; }
     // The entries hold this step's shapes, boxes, layers and trigger flags; bodyTriggers: some
     // trigger is on a body.
@@ -43,8 +44,8 @@ private:
     void sortByX(const std::vector<ColliderEntry>& colliders);
 
     std::vector<Entry> sweep_;
-    std::vector<uint8_t> inSweep_;  // per collider entry: whether it is in sweep_
     bool stale_ = true;
+    bool bodyTriggers_ = false;  // whether some trigger was on a body when sweep_ was chosen
     std::vector<Pair> pairs_, previousPairs_;
 };
 

@@ -80,6 +80,19 @@ TEST_F(PhysicsTriggersTest, AColliderThatBecomesATriggerOrIsSwitchedOnReportsFro
     EXPECT_EQ(events.size(), 2u);
 }
 
+// Only its flag changes (it stays switched on): the step must take it into the sweep all the same.
+TEST_F(PhysicsTriggersTest, AStaticBoxTurnedTriggerIsMetFromThen) {
+    floor();
+    zone({-10, 1, 0});  // another trigger, so that the sweep runs before the change
+    auto* crate = box("Crate", {2, 1, 0}, {1, 2, 4});
+    crate->gameObject().addComponent<TriggerLog>()->out = &events;
+    auto* u = walker({0, 0, 0});
+    frames(3);
+    crate->isTrigger = true;
+    walk(u, 0.8f);
+    EXPECT_EQ(events, (std::vector<std::string>{"Crate+Hero", "Hero+Crate"}));
+}
+
 TEST_F(PhysicsTriggersTest, TheLastTriggerTurningSolidStillSendsItsExits) {
     floor();
     auto* gate = zone({0, 1, 0});
