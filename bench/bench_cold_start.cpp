@@ -2,13 +2,15 @@
 // Cold start: `yard-brawler --headless --seconds 0` to its exit after the first frame of the
 // start-up scene, with a fresh data folder each run; peak resident memory is the child's own
 // (wait4's ru_maxrss), the figure `/usr/bin/time -v` prints as "Maximum resident set size".
-// Headless stage: `yard-brawler --headless --autoplay --mission M --level L` to its exit after
-// the report is written, in a data folder an unmeasured first run made (a player's second
-// start); sim_per_wall is the report's game seconds per wall second.
+// Headless stage: `yard-brawler --headless --autoplay --mission M --level L` in a data folder an
+// unmeasured first run made (a player's second start), timed from exec to the moment its report
+// file is closed (seen through inotify) and to its exit (which also closes the store);
+// sim_per_wall is the report's game seconds per wall second to the report.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -28,8 +30,32 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Waits until the file `path`, in the folder `watch` (an inotify descriptor) watches, is closed
+// after writing with something in it: the program opens its report once empty at start, to
+// check it can be written.
+void awaitWritten(int watch, const fs::path& path) {
+    const std::string name = path.filename().string();
+    alignas(inotify_event) char buffer[4096];
+    for (;;) {
+        const ssize_t got = read(watch, buffer, sizeof buffer);
+        if (got <= 0) return;
+        for (ssize_t at = 0; at < got;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            std::error_code ec;
+            if (event->len > 0 && name == event->name && fs::file_size(path, ec) > 0) return;
+            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+        }
+    }
+}
+
+struct Watched {
+    int watch = -1;       // inotify descriptor watching the report's folder
+    fs::path path;        // the report
+    double seconds = 0.0; // from exec to the report's close
+};
+
 // One run of the program with `args`; returns false when it could not be started or failed.
-bool runOnce(std::vector<std::string> args, double& wallSeconds, long& maxRssKb) {
+bool runOnce(std::vector<std::string> args, double& wallSeconds, long& maxRssKb, Watched* report = nullptr) {
     args.insert(args.begin(), YB_PROGRAM_PATH);
     std::vector<char*> argv;
     for (std::string& a : args) argv.push_back(a.data());
@@ -43,6 +69,10 @@ bool runOnce(std::vector<std::string> args, double& wallSeconds, long& maxRssKb)
     int rc = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (rc != 0) return false;
+    if (report) {
+        awaitWritten(report->watch, report->path);
+        report->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    }
     int status = 0;
     rusage usage{};
     if (wait4(pid, &status, 0, &usage) != pid) return false;
@@ -106,27 +136,38 @@ void BM_HeadlessStage(benchmark::State& state) {
     double wall = 0.0;
     long rss = 0;
     const bool prepared = runOnce(args, wall, rss);  // makes the store and the downloads folder
-    std::vector<double> walls;
+    Watched written{inotify_init1(IN_CLOEXEC), report};
+    if (written.watch < 0 || inotify_add_watch(written.watch, base.c_str(), IN_CLOSE_WRITE) < 0) {
+        state.SkipWithError("cannot watch the report's folder");
+        return;
+    }
+    std::vector<double> toReport, toExit;
     for (auto _ : state) {
-        if (!prepared || !runOnce(args, wall, rss)) {
+        std::error_code gone;
+        fs::remove(report, gone);
+        if (!prepared || !runOnce(args, wall, rss, &written)) {
             state.SkipWithError("yard-brawler did not play the stage cleanly");
             break;
         }
-        state.SetIterationTime(wall);
-        walls.push_back(wall);
+        state.SetIterationTime(written.seconds);
+        toReport.push_back(written.seconds);
+        toExit.push_back(wall);
     }
+    close(written.watch);
     const double simulated = gameSeconds(report);
     std::error_code ec;
     fs::remove_all(base, ec);
-    if (walls.empty()) return;
-    state.counters["median_ms"] = median(walls) * 1e3;
+    if (toReport.empty()) return;
+    state.counters["to_report_ms"] = median(toReport) * 1e3;
+    state.counters["to_exit_ms"] = median(toExit) * 1e3;
     state.counters["game_seconds"] = simulated;
-    state.counters["sim_per_wall"] = simulated / median(walls);
+    state.counters["sim_per_wall"] = simulated / median(toReport);
 }
 BENCHMARK(BM_HeadlessStage)
     ->ArgNames({"mission", "level"})
     ->Args({1, 1})
     ->Args({2, 3})
+    ->Args({1, 14})  // the campaign's median stage by its level clock
     ->Args({2, 12})
     ->Args({3, 22})
     ->UseManualTime()
