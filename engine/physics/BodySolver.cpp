@@ -248,11 +248,14 @@ void BodySolver::solidsNear(const Bounds& box, float reach, std::vector<int>& ou
 
 // Whether the near solids gathered for this collider still hold for where its box is now.
 bool BodySolver::nearHolds(const ColliderEntry& e) const {
-    const Vec3& c = e.box.center;
     const Vec3& x = e.box.extents;
-    return e.near.version == solidsVersion_ && e.near.layer == e.layer && c.x >= e.near.lo.x && c.x <= e.near.hi.x &&
-           c.y >= e.near.lo.y && c.y <= e.near.hi.y && c.z >= e.near.lo.z && c.z <= e.near.hi.z &&
+    return e.near.version == solidsVersion_ && e.near.layer == e.layer && nearHoldsAt(e.near, e.box.center) &&
            x.x <= e.near.extents.x && x.y <= e.near.extents.y && x.z <= e.near.extents.z;
+}
+
+bool BodySolver::nearHoldsAt(const ColliderEntry::Near& near, const Vec3& c) {
+    return c.x >= near.lo.x && c.x <= near.hi.x && c.y >= near.lo.y && c.y <= near.hi.y && c.z >= near.lo.z &&
+           c.z <= near.hi.z;
 }
 
 // The solids on layers this collider meets whose boxes come within NearReach of its box: a
@@ -309,8 +312,9 @@ void BodySolver::pushOutOfSolids(BodyEntry& be, ColliderEntry& self) {
                 pushBody(be, flat * c.depth, flat);
             }
         }
-        // A long push may carry the box past what was gathered: gather again, from here on.
-        if (nearHolds(self)) continue;
+        // A long push may carry the box past what was gathered: gather again, from here on. A
+        // push moves the box's centre only, so the rest of what was gathered still holds.
+        if (nearHoldsAt(self.near, self.box.center)) continue;
         gatherNear(self);
         n = static_cast<size_t>(std::upper_bound(self.near.solids.begin(), self.near.solids.end(), k2) - self.near.solids.begin());
     }
@@ -427,10 +431,11 @@ void BodySolver::pushAllOutOfSolids() {
 bool BodySolver::separateAllDirect() {
     bool pushed = false;
     movers_.clear();
-    for (size_t x = 0; x < pairable_.size(); ++x) {
-        const Pairable& a = pairable_[x];
-        for (size_t y = x + 1; y < pairable_.size(); ++y) {
-            const Pairable& b = pairable_[y];
+    const Pairable* end = pairable_.data() + pairable_.size();
+    for (const Pairable* pa = pairable_.data(); pa != end; ++pa) {
+        const Pairable& a = *pa;
+        for (const Pairable* pb = pa + 1; pb != end; ++pb) {
+            const Pairable& b = *pb;
             if (!a.solo || !b.solo) {
                 pushed = separateBodies(*a.body, *b.body) || pushed;
                 continue;

@@ -60,6 +60,7 @@ private:
     void gatherDynamicBodies();
     void solidsNear(const Bounds& box, float reach, std::vector<int>& out) const;
     bool nearHolds(const ColliderEntry& e) const;
+    static bool nearHoldsAt(const ColliderEntry::Near& near, const Vec3& center);
     void gatherNear(ColliderEntry& e);
     void pushOutOfSolids(BodyEntry& be, ColliderEntry& self);
     void pushAllOutOfSolids();
