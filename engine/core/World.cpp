@@ -199,7 +199,7 @@ const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cas
 
 // Components of one concrete type convert to a queried type at one fixed offset (there is no
 // virtual inheritance among components), so each pair is cast once and remembered.
-ptrdiff_t World::castOffset(Component& c, size_t query) const {
+ptrdiff_t World::castOffsetFirstTime(Component& c, size_t query) const {
     if (!c.typeOffsets_) c.typeOffsets_ = &castOffsets_[&typeid(c)];  // map nodes stay put
     std::vector<ptrdiff_t>& offsets = *c.typeOffsets_;
     while (offsets.size() <= query) {

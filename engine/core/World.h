@@ -249,7 +249,13 @@ private:
         return q;
     }
     void addToTypeQueries(Component& c);
-    ptrdiff_t castOffset(Component& c, size_t query) const;
+    // Inline for the usual case of a concrete type already cast for that query: a new query
+    // asks it of every component.
+    ptrdiff_t castOffset(Component& c, size_t query) const {
+        if (c.typeOffsets_ && query < c.typeOffsets_->size()) return (*c.typeOffsets_)[query];
+        return castOffsetFirstTime(c, query);
+    }
+    ptrdiff_t castOffsetFirstTime(Component& c, size_t query) const;
     static constexpr ptrdiff_t NotCastable = PTRDIFF_MIN;
     void forgetInTypeQueries(const Component* c);
     void pruneTypeQueries();
