@@ -34,6 +34,17 @@ void main() {
 }
 )";
 
+// Plain colour (the white texture) without sampling: the same result, and software rendering
+// pays per pixel for every texture fetch (a fade over the whole screen is a million of them).
+const char* kPlainFragmentShader = R"(#version 330 core
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vec4(vColor.rgb * vColor.a, vColor.a);
+}
+)";
+
 }  // namespace
 
 Batch2D::~Batch2D() {
@@ -46,6 +57,8 @@ Batch2D::~Batch2D() {
 bool Batch2D::init(std::string& error) {
     if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
     uScreen_ = program_.uniform("uScreen");
+    if (!plain_.build(kVertexShader, kPlainFragmentShader, error)) return false;
+    uPlainScreen_ = plain_.uniform("uScreen");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &buffer_);
     glBindVertexArray(vao_);
@@ -97,8 +110,12 @@ void Batch2D::end() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    const auto w = static_cast<float>(width_), h = static_cast<float>(height_);
+    plain_.use();
+    glUniform2f(uPlainScreen_, w, h);
     program_.use();
-    glUniform2f(uScreen_, static_cast<float>(width_), static_cast<float>(height_));
+    glUniform2f(uScreen_, w, h);
+    const GlProgram* inUse = &program_;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
@@ -111,6 +128,11 @@ void Batch2D::end() {
             glScissor(c.clipX, c.clipY, c.clipW, c.clipH);
         } else {
             glDisable(GL_SCISSOR_TEST);
+        }
+        const GlProgram* wanted = c.texture == white_ ? &plain_ : &program_;
+        if (wanted != inUse) {
+            wanted->use();
+            inUse = wanted;
         }
         glBindTexture(GL_TEXTURE_2D, c.texture);
         glBindSampler(0, c.unfiltered ? nearest_ : 0);

@@ -45,6 +45,7 @@ public:
     };
     // Applies to what follows. Clip rectangles stay upright.
     void setTransform(const Affine& t) { transform_ = t; }
+    bool turned() const { return !transform_.isIdentity(); }
 
     // A rectangle with texture coordinates u0,v0 at the lower-left corner.
     void quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& color);
@@ -65,8 +66,8 @@ private:
     Vertex turned(Vertex v) const;
     bool coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
 
-    GlProgram program_;
-    int uScreen_ = -1;
+    GlProgram program_, plain_;
+    int uScreen_ = -1, uPlainScreen_ = -1;
     unsigned vao_ = 0, buffer_ = 0, white_ = 0, nearest_ = 0;
     unsigned texture_ = 0;
     bool texelForPixel_ = false;

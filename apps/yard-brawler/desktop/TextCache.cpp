@@ -102,6 +102,30 @@ std::vector<Run> runsOf(const std::u32string& line, const std::vector<TTF_Font*>
     return runs;
 }
 
+// The rectangle of `rgba` with any ink (alpha above zero), grown by one clear texel on each side
+// where there is room, so a turned text, filtered, still fades to clear at its edges.
+void inkOf(const SDL_Surface& rgba, TextCache::Texture& tex) {
+    int x0 = rgba.w, y0 = rgba.h, x1 = -1, y1 = -1;
+    for (int y = 0; y < rgba.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(rgba.pixels) + y * rgba.pitch;
+        for (int x = 0; x < rgba.w; ++x) {
+            if (row[x * 4 + 3] == 0) continue;
+            x0 = std::min(x0, x);
+            x1 = std::max(x1, x);
+            y0 = std::min(y0, y);
+            y1 = std::max(y1, y);
+        }
+    }
+    if (x1 < 0) {
+        tex.inkX = tex.inkY = tex.inkWidth = tex.inkHeight = 0;
+        return;
+    }
+    tex.inkX = std::max(0, x0 - 1);
+    tex.inkY = std::max(0, y0 - 1);
+    tex.inkWidth = std::min(rgba.w, x1 + 2) - tex.inkX;
+    tex.inkHeight = std::min(rgba.h, y1 + 2) - tex.inkY;
+}
+
 }  // namespace
 
 TextCache::~TextCache() {
@@ -154,10 +178,10 @@ std::vector<TTF_Font*> TextCache::faces(int pixelSize, Style style) {
 }
 
 const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize, Style style, int wrapWidth,
-                                         Align align) {
+                                         Align align, bool toInk) {
     if (text.empty() || !ready()) return nullptr;
     pixelSize = std::clamp(pixelSize, 1, kLargestSize);
-    Key key{text, pixelSize, style, std::max(wrapWidth, 0), align};
+    Key key{text, pixelSize, style, std::max(wrapWidth, 0), align, toInk};
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.lastUsed = frame_;
         return it->second.id ? &it->second : nullptr;
@@ -191,12 +215,16 @@ const TextCache::Texture* TextCache::get(const std::string& text, int pixelSize,
         for (int x = 0; x < rgba->w; ++x)
             for (int c = 0; c < 3; ++c) row[x * 4 + c] = static_cast<uint8_t>(row[x * 4 + c] * row[x * 4 + 3] / 255);
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, rgba->w, rgba->h, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba->pixels);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     tex.width = rgba->w;
     tex.height = rgba->h;
+    tex.inkWidth = tex.width;
+    tex.inkHeight = tex.height;
+    if (toInk) inkOf(*rgba, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, rgba->pitch / 4);
+    const auto* first = static_cast<const uint8_t*>(rgba->pixels) + tex.inkY * rgba->pitch + tex.inkX * 4;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, tex.inkWidth, tex.inkHeight, 0, GL_RGBA, GL_UNSIGNED_BYTE, first);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     SDL_FreeSurface(rgba);
     return &tex;
 }
@@ -212,7 +240,7 @@ int TextCache::fittingSize(const std::string& text, int pixelSize, Style style, 
 bool TextCache::breaksAtSpacesOnly(const std::string& text) { return !needsCjkFont(text); }
 
 int TextCache::narrowSize(const std::string& text, int pixelSize, Style style, int width, bool wholeLine) {
-    Key key{text, pixelSize, style, width, wholeLine ? 1 : 0};
+    Key key{text, pixelSize, style, width, wholeLine ? 1 : 0, false};
     if (auto it = lineFits_.find(key); it != lineFits_.end()) {
         it->second.lastUsed = frame_;
         return it->second.size;

@@ -21,8 +21,13 @@ public:
     enum Align { Left, Center, Right };
     struct Texture {
         unsigned id = 0;
-        int width = 0;   // pixels
+        int width = 0;   // pixels of the laid-out text, its box
         int height = 0;
+        // The part of the box the texture holds, from the top left: the whole box, or the ink
+        // with a clear texel round it (empty for a text without ink). Wrapped and aligned texts
+        // are as wide as their wrap, mostly clear, and software rendering pays for every clear
+        // pixel drawn.
+        int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
         int lastUsed = 0;
     };
 
@@ -36,8 +41,10 @@ public:
     bool ready() const { return !fontFiles_[Regular].empty(); }
 
     // The text at `pixelSize`, wrapped at `wrapWidth` pixels (0: only at line breaks), its
-    // lines aligned by `align`. Null for an empty text or when rendering fails.
-    const Texture* get(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align);
+    // lines aligned by `align`. Null for an empty text or when rendering fails. With `toInk`
+    // the texture holds only the inked part of the box.
+    const Texture* get(const std::string& text, int pixelSize, Style style, int wrapWidth, Align align,
+                       bool toInk = false);
     // The largest size up to `pixelSize` at which the text fits `width` x `height` pixels.
     int fittingSize(const std::string& text, int pixelSize, Style style, int width, int height);
     // The largest size up to `pixelSize` at which the text is at most `width` pixels wide: the
@@ -53,7 +60,7 @@ public:
     void endFrame();
 
 private:
-    using Key = std::tuple<std::string, int, int, int, int>;  // text, size, style, wrap, align
+    using Key = std::tuple<std::string, int, int, int, int, bool>;  // text, size, style, wrap, align, to ink
     static constexpr int kLatin = -1;  // `font`'s face: DejaVu, else the fallback of that index
     TTF_Font* font(int pixelSize, Style style, int fallback);
     // DejaVu, then the installed fallbacks, at one size; empty when DejaVu cannot be opened.

@@ -311,13 +311,20 @@ void UiPainter::drawText(const eng::Text& text, PixelRect r, const eng::Vec4& co
     const int anchor = static_cast<int>(text.alignment);
     const int column = anchor % 3, row = anchor / 3;  // 0 left/upper, 1 centre/middle, 2 right/lower
     const auto align = static_cast<TextCache::Align>(column);
-    const TextCache::Texture* tex = text_.get(shown, size, style, wrap, align);
+    // A turned text keeps its whole box: filtered, its samples then fall exactly where they always did.
+    const TextCache::Texture* tex = text_.get(shown, size, style, wrap, align, !batch_.turned());
     if (!tex) return;
     const float w = static_cast<float>(tex->width), h = static_cast<float>(tex->height);
     const float x = column == 0 ? r.x : column == 1 ? r.x + (r.w - w) * 0.5f : r.x + r.w - w;
     const float y = row == 0 ? r.y + r.h - h : row == 1 ? r.y + (r.h - h) * 0.5f : r.y;
-    batch_.setTexture(tex->id, true);
-    batch_.quad(std::round(x), std::round(y), w, h, 0.0f, 1.0f, 1.0f, 0.0f, color);
+    if (tex->inkWidth > 0) {
+        // Only the part of the box the texture holds is drawn: the rest is clear.
+        const float inkX = std::round(x) + static_cast<float>(tex->inkX);
+        const float inkY = std::round(y) + h - static_cast<float>(tex->inkY + tex->inkHeight);
+        batch_.setTexture(tex->id, true);
+        batch_.quad(inkX, inkY, static_cast<float>(tex->inkWidth), static_cast<float>(tex->inkHeight), 0.0f, 1.0f,
+                    1.0f, 0.0f, color);
+    }
     if (report_)
         report_->texts.push_back({text.gameObject().name(), pathOf(text.gameObject()), shown,
                                   {std::round(x), static_cast<float>(height_) - std::round(y) - h, w, h}, color,
