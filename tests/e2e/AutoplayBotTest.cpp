@@ -2,38 +2,30 @@
 #include <memory>
 
 #include "AutoplayBot.h"
-#include "content/Scenes.h"
 #include "engine/physics/CapsuleCollider.h"
-#include "game/core/GameController.h"
 #include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/health/HealthSystem.h"
 #include "game/fighting/player/UnitState.h"
-#include "game/level/GameSceneController.h"
-#include "support/TestWorld.h"
+#include "support/FightWorld.h"
 
 namespace {
 
 using yb::UNITSTATE;
 
-class AutoplayBotTest : public testing_support::TestWorld {
+class AutoplayBotTest : public testing_support::FightWorld {
 protected:
     // Mission 1 level 1, the bot at the keys, until the count-down has started the fight.
     void SetUp() override {
-        yb::content::registerScenes(world());
-        auto& hub = yb::GameController::Instance(world());
-        hub.SelectedMission = 1;
-        hub.SelectedLevel = 1;
-        world().scenes().loadScene("Game");
+        FightWorld::SetUp();
+        loadFight();
         bot_ = std::make_unique<app::AutoplayBot>(world());
-        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frames(1);
-        ASSERT_TRUE(scene() && scene()->isGameStarted);
+        ASSERT_TRUE(runUntilFightStarts());
     }
     void TearDown() override {
         bot_.reset();  // it leaves the World's systems before the World goes
-        TestWorld::TearDown();
+        FightWorld::TearDown();
     }
-    yb::GameSceneController* scene() { return world().findObjectOfType<yb::GameSceneController>(); }
 
     std::unique_ptr<app::AutoplayBot> bot_;
 };

@@ -1,26 +1,20 @@
 // End to end: a lost fight is continued by a watched rewarded video. The player falls, the
 // game-over screen offers the video, a scripted network plays it to the end, and the fight
 // goes on with the player back on full health; a skipped video leaves the fight lost.
-#include "content/Scenes.h"
 #include "engine/services/LocalAdNetwork.h"
 #include "engine/services/PlatformServices.h"
-#include "game/core/GameController.h"
 #include "game/fighting/health/HealthSystem.h"
 #include "game/fighting/player/PlayerCombat.h"
 #include "game/level/GameOverUIHandler.h"
-#include "game/level/GameSceneController.h"
-#include "support/TestWorld.h"
+#include "support/FightWorld.h"
 
 namespace {
 
-class ContinueByVideo : public testing_support::TestWorld {
+class ContinueByVideo : public testing_support::FightWorld {
 protected:
     void SetUp() override {
-        yb::content::registerScenes(world());
-        auto& hub = yb::GameController::Instance(world());
-        hub.SelectedMission = 1;
-        hub.SelectedLevel = 1;
-        world().scenes().loadScene("Game");
+        FightWorld::SetUp();
+        loadFight();
         seconds(8.0f);  // loading, count-down, the networks' start-up
     }
     eng::LocalAdNetwork& videoNet() {
@@ -34,7 +28,6 @@ protected:
         seconds(yb::PlayerCombat::GameOverDelay + 1.0f);
         return world().findObjectOfType<yb::GameOverUIHandler>();
     }
-    yb::GameSceneController* scene() { return world().findObjectOfType<yb::GameSceneController>(); }
 };
 
 TEST_F(ContinueByVideo, AWatchedVideoRevivesThePlayer) {

@@ -1,35 +1,27 @@
 // The sweep's frozen-fighter check in a real fight, on the World's clock.
 #include "StateWatch.h"
-#include "content/Scenes.h"
-#include "game/core/GameController.h"
 #include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/health/HealthSystem.h"
-#include "game/level/GameSceneController.h"
-#include "support/TestWorld.h"
+#include "support/FightWorld.h"
 
 namespace {
 
 using yb::UNITSTATE;
 
-class StateWatchTest : public testing_support::TestWorld {
+class StateWatchTest : public testing_support::FightWorld {
 protected:
     // Mission 1 level 1 until the count-down has started the fight, its enemies standing still.
     void SetUp() override {
-        yb::content::registerScenes(world());
-        auto& hub = yb::GameController::Instance(world());
-        hub.SelectedMission = 1;
-        hub.SelectedLevel = 1;
-        world().scenes().loadScene("Game");
-        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frames(1);
-        ASSERT_TRUE(scene() && scene()->isGameStarted);
+        FightWorld::SetUp();
+        loadFight();
+        ASSERT_TRUE(runUntilFightStarts());
         scene()->playerObj->getComponent<yb::HealthSystem>()->invulnerable = true;
         auto& enemies = yb::EnemyManager::of(world()).getActiveEnemies();
         ASSERT_FALSE(enemies.empty());
         enemy_ = enemies[0].get();
         for (const auto& e : enemies) e->enableAI = false;
     }
-    yb::GameSceneController* scene() { return world().findObjectOfType<yb::GameSceneController>(); }
     // Frames watched, with the enemy held in `held` (a fighter stuck in it) unless IDLE.
     void watchFor(app::StateWatch& watch, float seconds, UNITSTATE held = UNITSTATE::IDLE) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0f); ++i) {

@@ -4,34 +4,27 @@
 
 #include <string>
 
-#include "content/Scenes.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
-#include "game/core/GameController.h"
 #include "game/fighting/screens/UIManager.h"
 #include "game/fighting/enemies/EnemyAI.h"
 #include "game/fighting/enemies/EnemyManager.h"
 #include "game/fighting/player/UnitState.h"
-#include "game/level/GameSceneController.h"
-#include "support/TestWorld.h"
+#include "support/FightWorld.h"
 
 namespace {
 
 using eng::Vec2;
 
-class TouchControlsFight : public testing_support::TestWorld {
+class TouchControlsFight : public testing_support::FightWorld {
 protected:
     void SetUp() override {
-        yb::content::registerScenes(world());
-        auto& hub = yb::GameController::Instance(world());
-        hub.SelectedMission = 1;
-        hub.SelectedLevel = 1;
-        world().scenes().loadScene("Game");
-        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frames(1);
-        ASSERT_TRUE(scene() && scene()->isGameStarted);
+        FightWorld::SetUp();
+        loadFight();
+        ASSERT_TRUE(runUntilFightStarts());
         // The enemies stand still far off, so nothing but the controls moves the player.
         for (auto& enemy : yb::EnemyManager::of(world()).getActiveEnemies()) {
             if (!enemy) continue;
@@ -39,7 +32,6 @@ protected:
             enemy->transform().setPosition({-40.0f, 0.0f, 0.0f});
         }
     }
-    yb::GameSceneController* scene() { return world().findObjectOfType<yb::GameSceneController>(); }
     eng::ScriptedInput& script() { return eng::Input::of(world()).scripted(); }
     // The centre of a named element of the touch controls, in screen pixels.
     Vec2 centreOf(const char* name) {

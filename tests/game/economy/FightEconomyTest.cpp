@@ -20,23 +20,18 @@
 #include "UiScript.h"
 #include "game/fighting/screens/UIManager.h"
 #include "game/ui/StoreUIController.h"
-#include "support/TestWorld.h"
+#include "support/FightWorld.h"
 
 using namespace yb;
 
 namespace {
 
-class FightEconomy : public testing_support::TestWorld {
+class FightEconomy : public testing_support::FightWorld {
 protected:
-    void SetUp() override { content::registerScenes(world()); }
     // Mission 1 level 1 until the count-down has started it.
     void fight() {
-        auto& hub = GameController::Instance(world());
-        hub.SelectedMission = 1;
-        hub.SelectedLevel = 1;
-        world().scenes().loadScene("Game");
-        for (int i = 0; i < 60 * 30 && !(scene() && scene()->isGameStarted); ++i) frames(1);
-        ASSERT_TRUE(scene() && scene()->isGameStarted);
+        loadFight();
+        ASSERT_TRUE(runUntilFightStarts());
         for (const eng::Ref<EnemyAI>& e : EnemyManager::of(world()).getActiveEnemies()) e->enableAI = false;
     }
     // A catalogue of one character with these damage and health levels, chosen at `level`.
@@ -58,7 +53,6 @@ protected:
         frames(1);
         catalogue->selectedCharacter = &catalogue->characterModels[0];
     }
-    GameSceneController* scene() { return world().findObjectOfType<GameSceneController>(); }
     eng::GameObject* player() { return scene()->playerObj.get(); }
     StoreManager& wallet() { return *GameController::Instance(world()).storeManager; }
     FightConsumables& consumables() { return *world().findObjectOfType<FightConsumables>(); }
