@@ -102,8 +102,8 @@ std::vector<Run> runsOf(const std::u32string& line, const std::vector<TTF_Font*>
     return runs;
 }
 
-// The rectangle of `rgba` with any ink (alpha above zero), grown by one clear texel on each side
-// where there is room, so a turned text, filtered, still fades to clear at its edges.
+// The rectangle of `rgba` with any ink (alpha above zero). Only upright texts, drawn texel for
+// pixel without filtering, are trimmed, so no clear border is needed round it.
 void inkOf(const SDL_Surface& rgba, TextCache::Texture& tex) {
     int x0 = rgba.w, y0 = rgba.h, x1 = -1, y1 = -1;
     for (int y = 0; y < rgba.h; ++y) {
@@ -120,10 +120,10 @@ void inkOf(const SDL_Surface& rgba, TextCache::Texture& tex) {
         tex.inkX = tex.inkY = tex.inkWidth = tex.inkHeight = 0;
         return;
     }
-    tex.inkX = std::max(0, x0 - 1);
-    tex.inkY = std::max(0, y0 - 1);
-    tex.inkWidth = std::min(rgba.w, x1 + 2) - tex.inkX;
-    tex.inkHeight = std::min(rgba.h, y1 + 2) - tex.inkY;
+    tex.inkX = x0;
+    tex.inkY = y0;
+    tex.inkWidth = x1 + 1 - x0;
+    tex.inkHeight = y1 + 1 - y0;
 }
 
 }  // namespace

@@ -23,8 +23,8 @@ public:
         unsigned id = 0;
         int width = 0;   // pixels of the laid-out text, its box
         int height = 0;
-        // The part of the box the texture holds, from the top left: the whole box, or the ink
-        // with a clear texel round it (empty for a text without ink). Wrapped and aligned texts
+        // The part of the box the texture holds, from the top left: the whole box, or just its
+        // ink (empty for a text without ink). Wrapped and aligned texts
         // are as wide as their wrap, mostly clear, and software rendering pays for every clear
         // pixel drawn.
         int inkX = 0, inkY = 0, inkWidth = 0, inkHeight = 0;
