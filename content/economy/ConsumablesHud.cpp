@@ -52,7 +52,7 @@ void buildConsumablesHud(eng::World& world, eng::GameObject& hud) {
 
     auto* shop = button(world, "Shop", root, TopLeft, {FirstX + Spacing * 4.0f, RowY}, ButtonSize, "SHOP", ButtonGreen);
     shop->onClick.addCall(*consumables, "OpenShop");
-    consumables->store = &buildFightStore(world);
+    registerFightStore(world);
 }
 
 }  // namespace yb::content

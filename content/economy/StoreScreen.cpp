@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/economy/StoreManager.h"
+#include "game/ui/FightConsumables.h"
 #include "game/ui/MainMenuLocalization.h"
 #include "game/ui/StoreUIController.h"
 
@@ -243,12 +244,15 @@ void buildStoreScene(eng::World& world) {
     buildStoreScreen(world, *canvas, {});
 }
 
-StoreUIController& buildFightStore(eng::World& world) {
-    eng::GameObject* canvas = storeCanvas(world, "StoreOverFight", StoreCanvasOrder);
-    StoreUIController& store = buildStoreScreen(world, *canvas, {true, StoreCanvasOrder});
-    store.storeRoot = canvas;
-    canvas->setActive(false);
-    return store;
+void registerFightStore(eng::World& world) {
+    if (world.resources().hasTemplate(FightConsumables::StoreTemplate)) return;
+    world.resources().registerTemplate(FightConsumables::StoreTemplate, [](eng::GameObject& canvas) {
+        canvas.addComponent<eng::RectTransform>()->stretchToFill();
+        canvas.addComponent<eng::Canvas>()->sortingOrder = StoreCanvasOrder;
+        StoreUIController& store = buildStoreScreen(canvas.world(), canvas, {true, StoreCanvasOrder});
+        store.storeRoot = &canvas;
+        canvas.setActive(false);  // openOverFight shows it
+    });
 }
 
 }  // namespace yb::content

@@ -19,7 +19,7 @@ struct StorePlacement {
 StoreUIController& buildStoreScreen(eng::World& world, eng::GameObject& parent, const StorePlacement& placement);
 // The scene "Store": the store on a canvas of its own.
 void buildStoreScene(eng::World& world);
-// The store over the fight, hidden until the HUD's shop button opens it.
-StoreUIController& buildFightStore(eng::World& world);
+// The store over the fight, as the template FightConsumables builds it from when it first opens.
+void registerFightStore(eng::World& world);
 
 }  // namespace yb::content

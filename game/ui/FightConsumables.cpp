@@ -113,6 +113,9 @@ void FightConsumables::OpenShop() {
 }
 
 void FightConsumables::openShopAt(int32_t tab) {
+    if (!store && world().resources().hasTemplate(StoreTemplate))
+        if (eng::GameObject* built = world().resources().instantiate(StoreTemplate))
+            store = built->getComponentInChildren<StoreUIController>(true);
     StoreUIController* shop = this->store.get();
     if (!shop) return;
     shop->openOverFight(tab);

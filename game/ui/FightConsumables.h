@@ -41,7 +41,10 @@ public:
     eng::Ref<eng::Text> missileCount;
     eng::Ref<eng::Text> airStrikeCount;
     eng::Ref<eng::Text> armourPoints;
-    eng::Ref<StoreUIController> store;  // the store over the fight, opened by the shop button
+    // The store over the fight, opened by the shop button. Most fights never open it, so it is
+    // built from the template StoreTemplate the first time it is wanted, unless set already.
+    eng::Ref<StoreUIController> store;
+    static constexpr const char* StoreTemplate = "StoreOverFight";
 
     // Pauses the fight and opens the store; with nothing of a kind in stock, its button does too.
     void OpenShop();

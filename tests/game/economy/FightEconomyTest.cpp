@@ -188,4 +188,24 @@ TEST_F(FightEconomy, TheBackKeyOverTheFightsStoreClosesOnlyTheStore) {
     EXPECT_TRUE(UIManager::find(world())->isShown("Pause Screen"));
 }
 
+// The fight's store is made when it is first opened, and the same one opens every later time.
+TEST_F(FightEconomy, TheFightsStoreIsMadeOnItsFirstOpeningAndKeptForTheNext) {
+    fight();
+    EXPECT_EQ(world().findObjectOfType<StoreUIController>(true), nullptr) << "a fight starts without it";
+    consumables().OpenShop();
+    StoreUIController* first = consumables().store.get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->gameObject().activeInHierarchy());
+    EXPECT_EQ(first->storeScreenId, StoreUIController::CounterScreen);
+    first->ContinuePressed();
+    EXPECT_FALSE(first->gameObject().activeInHierarchy());
+    const size_t objects = world().objectCount();
+
+    consumables().UseAirStrike();  // none in stock: the store opens on its air-strike page
+    EXPECT_EQ(consumables().store.get(), first);
+    EXPECT_EQ(first->storeScreenId, StoreUIController::AirStrikeScreen);
+    EXPECT_EQ(world().findObjectsOfType<StoreUIController>(true).size(), 1u);
+    EXPECT_EQ(world().objectCount(), objects);
+}
+
 }  // namespace
