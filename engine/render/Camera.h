@@ -33,13 +33,17 @@ public:
 
     // World to OpenGL eye space: the inverse of the camera's placement, then z flipped so that
     // the camera's forward (+z) becomes the eye's -z.
-    Mat4 viewMatrix() const {
-        const Transform& t = transform();
-        Mat4 placement = glm::translate(Mat4(1.0f), t.position()) * glm::mat4_cast(t.rotation());
+    Mat4 viewMatrix() const { return viewMatrix(transform().position(), transform().rotation()); }
+    Mat4 projectionMatrix(float aspect) const {
+        return projectionMatrix(fieldOfView, aspect, nearClipPlane, farClipPlane);
+    }
+    // The same for a placement and lens noted earlier.
+    static Mat4 viewMatrix(const Vec3& position, const Quat& rotation) {
+        Mat4 placement = glm::translate(Mat4(1.0f), position) * glm::mat4_cast(rotation);
         return glm::scale(Mat4(1.0f), Vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(placement);
     }
-    Mat4 projectionMatrix(float aspect) const {
-        return glm::perspective(fieldOfView * math::Deg2Rad, aspect, nearClipPlane, farClipPlane);
+    static Mat4 projectionMatrix(float fieldOfView, float aspect, float nearClip, float farClip) {
+        return glm::perspective(fieldOfView * math::Deg2Rad, aspect, nearClip, farClip);
     }
     // Where a world point lands on screen: x, y in 0..1 from the bottom-left corner, z the
     // distance along the view direction (negative when behind the camera).

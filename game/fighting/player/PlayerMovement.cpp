@@ -74,7 +74,7 @@ void PlayerMovement::fixedUpdate() {
         anim->SetAnimatorBool(anim::Falling, falling);
         anim->SetDirection(currentDirection);
     }
-    playerInCameraView = PlayerInsideCamViewArea();
+    noteCameraView();
     // Outside the movement states a pending velocity waits for them.
     if (updateVelocity && inMovementState() && rb) {
         rb->setVelocity(fixedVelocity);
@@ -103,7 +103,7 @@ void PlayerMovement::InputEventAction(INPUTACTION action) {
 void PlayerMovement::MoveGrounded() {
     if (playerStateNow() == UNITSTATE::LAND) return;
     const eng::Vec2 in = inputDirection;
-    if (in != eng::Vec2(0.0f) && !WallInFront() && playerInCameraView) {
+    if (in != eng::Vec2(0.0f) && !WallInFront() && PlayerInsideCamViewArea()) {
         SetVelocity({-walkSpeed * in.x, gravityTerm(), -(in.y * ZSpeed)});
         setPlayerState(UNITSTATE::WALK);
     } else {
@@ -111,7 +111,7 @@ void PlayerMovement::MoveGrounded() {
         setPlayerState(UNITSTATE::IDLE);
     }
     // Outside the view a depth step draws the player back toward the camera's line.
-    if (!playerInCameraView && in.y != 0.0f) {
+    if (in.y != 0.0f && !PlayerInsideCamViewArea()) {
         if (const eng::Camera* cam = eng::Camera::main(world())) {
             const eng::Vec3 back = (transform().position() - cam->transform().position()) * in.y;
             SetVelocity({back.x, gravityTerm(), back.z});
@@ -124,7 +124,7 @@ void PlayerMovement::MoveGrounded() {
 
 void PlayerMovement::MoveAirborne() {
     const eng::Vec2 in = inputDirection;
-    if (WallInFront() || !playerInCameraView) {
+    if (WallInFront() || !PlayerInsideCamViewArea()) {
         if (!updateVelocity) SetVelocity({0.0f, gravityTerm(), 0.0f});
         return;
     }
@@ -276,28 +276,34 @@ bool PlayerMovement::WallInFront() const {
     return w.hit;
 }
 
-bool PlayerMovement::PlayerInsideCamViewArea() const {
+void PlayerMovement::noteCameraView() {
+    ViewCheck& v = view_;
     const eng::Camera* cam = eng::Camera::main(world());
-    if (!cam) return true;
+    v.pending = cam != nullptr;
+    v.inside = true;
+    if (!cam) return;
     const eng::Input& in = input();
-    const float aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
+    v.cameraPosition = cam->transform().position();
+    v.cameraRotation = cam->transform().rotation();
+    v.fieldOfView = cam->fieldOfView;
+    v.aspect = static_cast<float>(in.screenWidth()) / static_cast<float>(in.screenHeight());
+    v.nearClip = cam->nearClipPlane;
+    v.farClip = cam->farClipPlane;
     const float size = capsule ? capsule->radius() : 0.5f;
     const eng::Vec3 center = transform().position() + eng::Vec3(static_cast<float>(toInt(currentDirection)), 0.0f, 0.0f);
-    ViewVolume& v = view_;
-    const eng::Vec3 camPosition = cam->transform().position();
-    const eng::Quat camRotation = cam->transform().rotation();
-    if (v.camera.get() != cam || v.position != camPosition || v.rotation != camRotation || v.aspect != aspect ||
-        v.fieldOfView != cam->fieldOfView || v.nearClip != cam->nearClipPlane || v.farClip != cam->farClipPlane) {
-        eng::GeometryUtility::calculateFrustumPlanes(cam->projectionMatrix(aspect) * cam->viewMatrix(), v.planes);
-        v.camera = const_cast<eng::Camera*>(cam);
-        v.position = camPosition;
-        v.rotation = camRotation;
-        v.aspect = aspect;
-        v.fieldOfView = cam->fieldOfView;
-        v.nearClip = cam->nearClipPlane;
-        v.farClip = cam->farClipPlane;
-    }
-    return eng::GeometryUtility::testPlanesAABB(v.planes, eng::Bounds{center, eng::Vec3(size * 0.5f)});
+    v.box = eng::Bounds{center, eng::Vec3(size * 0.5f)};
+}
+
+bool PlayerMovement::PlayerInsideCamViewArea() const {
+    ViewCheck& v = view_;
+    if (!v.pending) return v.inside;
+    const eng::Mat4 viewProjection = eng::Camera::projectionMatrix(v.fieldOfView, v.aspect, v.nearClip, v.farClip) *
+                                     eng::Camera::viewMatrix(v.cameraPosition, v.cameraRotation);
+    eng::Plane planes[6];
+    eng::GeometryUtility::calculateFrustumPlanes(viewProjection, planes);
+    v.inside = eng::GeometryUtility::testPlanesAABB(planes, v.box);
+    v.pending = false;
+    return v.inside;
 }
 
 }  // namespace yb

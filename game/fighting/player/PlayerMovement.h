@@ -63,7 +63,6 @@ public:
     bool isDead = false;
     eng::Vec3 fixedVelocity{0.0f};
     bool updateVelocity = false;
-    bool playerInCameraView = true;
     std::vector<UNITSTATE> MovementStates{UNITSTATE::IDLE, UNITSTATE::WALK, UNITSTATE::JUMPING, UNITSTATE::JUMPKICK,
                                           UNITSTATE::LAND};
 
@@ -83,6 +82,7 @@ public:
     void Death();
     bool IsGrounded();
     bool WallInFront() const;
+    // Whether the player stood inside the camera's view at the last physics step.
     bool PlayerInsideCamViewArea() const;
     // Turns toward facing d (only Left or Right) by at most the turning rate of this frame.
     void LookToDir(DIRECTION d);
@@ -123,16 +123,18 @@ private:
         bool hit = false;
     };
     mutable WallProbe wallProbe_;
-    // The view volume of the camera as last seen, kept while the camera neither moves nor
-    // changes its lens.
-    struct ViewVolume {
-        eng::Ref<eng::Camera> camera;
-        eng::Vec3 position{0.0f};
-        eng::Quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
-        float aspect = 0.0f, fieldOfView = 0.0f, nearClip = 0.0f, farClip = 0.0f;
-        eng::Plane planes[6];
+    // The view test's inputs as the last physics step saw them. The test itself waits until
+    // the movement input needs its answer: in most steps (standing, fighting) nothing asks.
+    struct ViewCheck {
+        bool pending = false;
+        bool inside = true;
+        eng::Vec3 cameraPosition{0.0f};
+        eng::Quat cameraRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        float fieldOfView = 0.0f, aspect = 0.0f, nearClip = 0.0f, farClip = 0.0f;
+        eng::Bounds box;
     };
-    mutable ViewVolume view_;
+    void noteCameraView();
+    mutable ViewCheck view_;
     // The last turn worked out: the same starting rotation, target and step give the same
     // result, which spares the sums on the repeats of the movement event and once facing.
     struct Turn {
