@@ -359,6 +359,45 @@ TEST_F(DesktopScreenshot, FightShowsTheHealthBarsAndTheFightersOnTheFloor) {
     EXPECT_TRUE(visibleFighter("Enemy")) << "no enemy is visible on the floor";
 }
 
+// Mean colour (0..255) of the pixels in a box.
+std::vector<double> meanColour(const Picture& p, const Box& b) {
+    std::vector<double> sum(3, 0.0);
+    long n = 0;
+    for (int y = b.y0; y < b.y1; ++y)
+        for (int x = b.x0; x < b.x1; ++x, ++n)
+            for (int c = 0; c < 3; ++c) sum[static_cast<size_t>(c)] += p.at(x, y)[c];
+    for (double& v : sum) v /= static_cast<double>(std::max(n, 1L));
+    return sum;
+}
+
+TEST_F(DesktopScreenshot, TheFadeIntoTheFightDarkensSceneAndHudByItsAlpha) {
+    // The fade from black runs for about a second from the count-down's start.
+    const float countDown = headlessMoment("screen shown: CounterPanel").value_or(3.0f);
+    const std::vector<std::string> fight = {"--autoplay", "--mission", "1", "--level", "1"};
+    Shot mid = shoot("fade-mid", countDown + 0.5f, fight);
+    if (windowless(mid)) GTEST_SKIP() << "this build has no desktop client";
+    Shot after = shoot("fade-after", countDown + 1.6f, fight);
+    ASSERT_TRUE(mid.report && after.report) << mid.output << after.output;
+    expectNotBlank(after);
+
+    double alpha = 0.0;
+    std::optional<Box> pause;
+    for (const yb::ZRMapRef& image : mapsOf(*mid.report, "images")) {
+        const std::string path = textOf(*image, "path");
+        if (path.size() >= 5 && path.compare(path.size() - 5, 5, "Fader") == 0) alpha = numbersOf(*image, "color", 4)[3];
+        if (path == "UI/HUD/Pause") pause = boxOf(*image, mid.picture);
+    }
+    ASSERT_GT(alpha, 0.2) << "no fade half way through";
+    ASSERT_LT(alpha, 0.9) << "no fade half way through";
+    ASSERT_TRUE(pause) << "the pause button is not on the screen";
+    // The grass in the lower left corner and the pause button, with and without the veil.
+    const Box grass{10, mid.picture.height - 40, 90, mid.picture.height - 10};
+    for (const Box& b : {grass, *pause}) {
+        const std::vector<double> dark = meanColour(mid.picture, b), clear = meanColour(after.picture, b);
+        for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(dark[c], clear[c] * (1.0 - alpha), 3.0) << "channel " << c;
+    }
+}
+
 TEST_F(DesktopScreenshot, LevelCompleteShownAtTheEnd) {
     const auto won = headlessMoment("Level Complete");
     if (!won) GTEST_SKIP() << "the headless run does not reach \"Level Complete\" yet";

@@ -1,5 +1,6 @@
 #include "Batch2D.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -94,6 +95,7 @@ void Batch2D::begin(int width, int height) {
     clipping_ = false;
     transform_ = {};
     covered_ = false;
+    sceneDim_ = 1.0f;
     vertices_.clear();
     commands_.clear();
 }
@@ -194,12 +196,34 @@ bool Batch2D::coversScreen(float x, float y, float w, float h, const eng::Vec4& 
            x + w >= static_cast<float>(width_) && y + h >= static_cast<float>(height_);
 }
 
+bool Batch2D::veilsScreen(float x, float y, float w, float h, const eng::Vec4& color) const {
+    return texture_ == white_ && !clipping_ && transform_.isIdentity() && color.r == 0.0f && color.g == 0.0f &&
+           color.b == 0.0f && x <= 0.0f && y <= 0.0f && x + w >= static_cast<float>(width_) &&
+           y + h >= static_cast<float>(height_);
+}
+
+// Black at alpha a over a premultiplied picture keeps (1 - a) of its colour: the same factor on
+// every colour drawn before (vertex colours multiply the texture's) and on the scene below.
+void Batch2D::darkenAllBefore(float keep) {
+    for (Vertex& v : vertices_) {
+        v.r *= keep;
+        v.g *= keep;
+        v.b *= keep;
+    }
+    if (covered_) cover_ = eng::Vec4(eng::Vec3(cover_) * keep, cover_.a);
+    else sceneDim_ *= keep;
+}
+
 void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& c) {
     if (coversScreen(x, y, w, h, c)) {
         vertices_.clear();
         commands_.clear();
         covered_ = true;
         cover_ = c;
+        return;
+    }
+    if (veilsScreen(x, y, w, h, c)) {
+        darkenAllBefore(1.0f - std::clamp(c.a, 0.0f, 1.0f));
         return;
     }
     const Vertex a = turned({x, y, u0, v0, c.r, c.g, c.b, c.a});

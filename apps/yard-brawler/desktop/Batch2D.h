@@ -4,6 +4,8 @@
 // texture or clip rectangle. Textures hold colour premultiplied by alpha; vertex colours are plain.
 // A plain opaque rectangle over the whole screen hides all before it: that is dropped, and the
 // rectangle becomes the colour the screen is cleared to (software rendering pays per pixel).
+// A plain black veil over the whole screen (a fade) is not drawn either: what lies before it is
+// darkened as it is drawn, which gives the same picture without blending every pixel once more.
 #include <string>
 #include <vector>
 
@@ -53,6 +55,8 @@ public:
     unsigned whiteTexture() const { return white_; }
     // Whether this frame's drawing hides the whole screen (so what lies under it need not be drawn).
     bool coversScreen() const { return covered_; }
+    // How much this frame's veils darken the scene drawn under the 2D layer (1: not at all).
+    float sceneDim() const { return sceneDim_; }
 
 private:
     struct Command {
@@ -65,6 +69,8 @@ private:
     Command& current();
     Vertex turned(Vertex v) const;
     bool coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
+    bool veilsScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
+    void darkenAllBefore(float keep);
 
     GlProgram program_, plain_;
     int uScreen_ = -1, uPlainScreen_ = -1;
@@ -79,6 +85,7 @@ private:
     Affine transform_;
     bool covered_ = false;
     eng::Vec4 cover_{};
+    float sceneDim_ = 1.0f;
 };
 
 }  // namespace app
