@@ -20,11 +20,12 @@ constexpr float DustLife = 0.6f;    // s
 constexpr size_t ReadyEffects = 8;
 const char* const EffectTemplates[] = {"HitEffect", "HeavyHitEffect", "DefendEffect", "DustEffectLand", "DustEffectJump"};
 
-eng::RenderShape* shape(eng::GameObject& parent, const char* name, eng::PrimitiveShape kind, const eng::Vec3& size,
-                        const eng::Vec4& color, const eng::Vec3& at, bool unlit) {
-    eng::GameObject* go = parent.world().createObject(name, &parent);
-    go->transform().setLocalPosition(at);
-    auto* r = go->addComponent<eng::RenderShape>(kind, size, color);
+// The parts of an effect are shapes on its one object, each at its own offset: an effect is
+// made and recycled many times a fight, and one object per part would multiply that work.
+eng::RenderShape* shape(eng::GameObject& root, eng::PrimitiveShape kind, const eng::Vec3& size, const eng::Vec4& color,
+                        const eng::Vec3& at, bool unlit) {
+    auto* r = root.addComponent<eng::RenderShape>(kind, size, color);
+    r->offset = at;
     r->unlit = unlit;
     return r;
 }
@@ -42,11 +43,11 @@ void fade(eng::GameObject& root, float life, float from, float to, eng::Vec3 dri
 void buildHitEffect(eng::GameObject& root) {
     const eng::Vec4 core{1.0f, 0.95f, 0.6f, 1.0f};
     const eng::Vec4 ray{1.0f, 0.6f, 0.15f, 0.9f};
-    shape(root, "Core", eng::PrimitiveShape::Sphere, eng::Vec3(0.22f), core, eng::Vec3(0.0f), true);
+    shape(root, eng::PrimitiveShape::Sphere, eng::Vec3(0.22f), core, eng::Vec3(0.0f), true);
     const eng::Vec3 rays[] = {{0.18f, 0.0f, 0.0f}, {-0.18f, 0.0f, 0.0f}, {0.0f, 0.18f, 0.0f}, {0.0f, -0.18f, 0.0f}};
     for (const eng::Vec3& at : rays) {
         eng::Vec3 size = at.x != 0.0f ? eng::Vec3(0.22f, 0.05f, 0.05f) : eng::Vec3(0.05f, 0.22f, 0.05f);
-        shape(root, "Ray", eng::PrimitiveShape::Box, size, ray, at, true);
+        shape(root, eng::PrimitiveShape::Box, size, ray, at, true);
     }
     fade(root, SparkLife, 0.8f, 1.8f);
 }
@@ -55,16 +56,16 @@ void buildHitEffect(eng::GameObject& root) {
 void buildHeavyHitEffect(eng::GameObject& root) {
     const eng::Vec4 core{1.0f, 1.0f, 0.85f, 1.0f};
     const eng::Vec4 ray{1.0f, 0.45f, 0.1f, 0.95f};
-    shape(root, "Core", eng::PrimitiveShape::Sphere, eng::Vec3(0.38f), core, eng::Vec3(0.0f), true);
+    shape(root, eng::PrimitiveShape::Sphere, eng::Vec3(0.38f), core, eng::Vec3(0.0f), true);
     constexpr int RayCount = 8;
     for (int i = 0; i < RayCount; ++i) {
         const float degrees = 360.0f * static_cast<float>(i) / RayCount;
         const float radians = degrees * eng::math::Deg2Rad;
-        eng::RenderShape* r = shape(root, "Ray", eng::PrimitiveShape::Box, {0.42f, 0.07f, 0.07f}, ray,
+        eng::RenderShape* r = shape(root, eng::PrimitiveShape::Box, {0.42f, 0.07f, 0.07f}, ray,
                                     {0.3f * std::cos(radians), 0.3f * std::sin(radians), 0.0f}, true);
         r->localRotation = eng::math::euler(0.0f, 0.0f, degrees);
     }
-    eng::RenderShape* ring = shape(root, "Ring", eng::PrimitiveShape::Cylinder, {0.75f, 0.02f, 0.75f},
+    eng::RenderShape* ring = shape(root, eng::PrimitiveShape::Cylinder, {0.75f, 0.02f, 0.75f},
                                    {1.0f, 0.25f, 0.1f, 0.6f}, eng::Vec3(0.0f), true);
     ring->localRotation = eng::math::euler(90.0f, 0.0f, 0.0f);
     fade(root, HeavySparkLife, 0.9f, 2.4f);
@@ -72,19 +73,19 @@ void buildHeavyHitEffect(eng::GameObject& root) {
 
 // A pale blue disc in front of the guard.
 void buildDefendEffect(eng::GameObject& root) {
-    eng::RenderShape* disc = shape(root, "Flash", eng::PrimitiveShape::Cylinder, {0.55f, 0.04f, 0.55f},
+    eng::RenderShape* disc = shape(root, eng::PrimitiveShape::Cylinder, {0.55f, 0.04f, 0.55f},
                                    {0.55f, 0.8f, 1.0f, 0.85f}, eng::Vec3(0.0f), true);
     disc->localRotation = eng::math::euler(0.0f, 0.0f, 90.0f);
-    shape(root, "Core", eng::PrimitiveShape::Sphere, eng::Vec3(0.16f), {0.9f, 0.97f, 1.0f, 1.0f}, eng::Vec3(0.0f), true);
+    shape(root, eng::PrimitiveShape::Sphere, eng::Vec3(0.16f), {0.9f, 0.97f, 1.0f, 1.0f}, eng::Vec3(0.0f), true);
     fade(root, FlashLife, 0.7f, 1.5f);
 }
 
 // Three grey puffs spreading along the floor.
 void buildDust(eng::GameObject& root, float spread) {
     const eng::Vec4 dust{0.72f, 0.68f, 0.6f, 0.7f};
-    shape(root, "Puff", eng::PrimitiveShape::Sphere, {0.35f, 0.18f, 0.35f}, dust, eng::Vec3(0.0f), false);
-    shape(root, "Puff", eng::PrimitiveShape::Sphere, {0.28f, 0.15f, 0.28f}, dust, {spread, 0.02f, 0.1f}, false);
-    shape(root, "Puff", eng::PrimitiveShape::Sphere, {0.28f, 0.15f, 0.28f}, dust, {-spread, 0.02f, -0.1f}, false);
+    shape(root, eng::PrimitiveShape::Sphere, {0.35f, 0.18f, 0.35f}, dust, eng::Vec3(0.0f), false);
+    shape(root, eng::PrimitiveShape::Sphere, {0.28f, 0.15f, 0.28f}, dust, {spread, 0.02f, 0.1f}, false);
+    shape(root, eng::PrimitiveShape::Sphere, {0.28f, 0.15f, 0.28f}, dust, {-spread, 0.02f, -0.1f}, false);
     fade(root, DustLife, 0.8f, 2.0f, {0.0f, 0.3f, 0.0f});
 }
 

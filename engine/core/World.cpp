@@ -22,6 +22,8 @@ World::World(WorldOptions options)
     // Room for a busy fight's frame from the start, so its peaks do not grow them mid-fight.
     destroyQueue_.reserve(FrameListRoom);
     destroyScratch_.reserve(FrameListRoom);
+    destroyTree_.reserve(FrameListRoom);
+    destroyStack_.reserve(FrameListRoom);
 }
 
 World::~World() {
