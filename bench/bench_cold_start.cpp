@@ -31,8 +31,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // Waits until the file `path`, in the folder `watch` (an inotify descriptor) watches, is closed
-// after writing with something in it: the program opens its report once empty at start, to
-// check it can be written.
+// after writing with something in it: the program creates its report once empty at start, to
+// check it can be written, and removes it again (so an event may find no file at all).
 void awaitWritten(int watch, const fs::path& path) {
     const std::string name = path.filename().string();
     alignas(inotify_event) char buffer[4096];
@@ -42,7 +42,8 @@ void awaitWritten(int watch, const fs::path& path) {
         for (ssize_t at = 0; at < got;) {
             const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
             std::error_code ec;
-            if (event->len > 0 && name == event->name && fs::file_size(path, ec) > 0) return;
+            const auto size = event->len > 0 && name == event->name ? fs::file_size(path, ec) : 0;
+            if (!ec && size > 0) return;
             at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
         }
     }
