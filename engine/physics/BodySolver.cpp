@@ -55,8 +55,11 @@ bool restsAs(const Shape& x, const Shape& y) {
 BodySolver::BodySolver(std::vector<ColliderEntry>& colliders, std::vector<BodyEntry>& bodies, const LayerMatrix& layers)
     : colliders_(colliders), bodies_(bodies), layers_(layers) {}
 
+// Also lists the step's dynamic bodies; copyShapes counts their solid colliders.
 void BodySolver::integrate(float dt, const Vec3& gravity) {
-    for (BodyEntry& be : bodies_) {
+    dynamic_.clear();
+    for (size_t i = 0; i < bodies_.size(); ++i) {
+        BodyEntry& be = bodies_[i];
         Rigidbody* b = be.body;
         if (!b) continue;
         Transform& t = b->transform();
@@ -67,6 +70,10 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
             b->pendingAcceleration_ = Vec3(0.0f);
             continue;
         }
+        dynamic_.push_back(static_cast<int>(i));
+        be.solo = -1;
+        be.solidCount = 0;
+        be.pushed = false;
         if (be.asleep) {
             if (!b->hasTarget_ && b->velocity_ == Vec3(0.0f) && b->pendingAcceleration_ == Vec3(0.0f) &&
                 b->useGravity == be.restGravity && b->constraints == be.restConstraints && t.position() == be.restAt) {
@@ -105,6 +112,7 @@ BodySolver::TriggerCounts BodySolver::copyShapes() {
         // A sleeping body wakes when one of its own solid colliders changes shape or layer.
         if (e.body && !trigger && !e.body->isKinematic) {
             BodyEntry& be = bodies_[static_cast<size_t>(e.body->physicsIndex_)];
+            be.solo = ++be.solidCount == 1 ? static_cast<int>(&e - colliders_.data()) : -1;
             if (be.asleep && (layer != e.layer || (copy && !restsAs(e.restShape, c->shape_)))) wake(be);
         }
         flagsChanged |= trigger != e.trigger;
@@ -203,26 +211,16 @@ void BodySolver::sortSolids() {
     for (int k : solidsByX_) solidMinX_.push_back(minX(k));
 }
 
-// The dynamic bodies of this step, and which of them have a single solid collider (the
-// body-against-body pairs of those are tested inline).
-void BodySolver::gatherDynamicBodies() {
-    dynamic_.clear();
+// The dynamic bodies with solid colliders, with their only solid collider if they have one
+// (the body-against-body pairs of those are tested inline).
+void BodySolver::gatherPairable() {
     pairable_.clear();
     moverCount_ = 0;
-    for (size_t i = 0; i < bodies_.size(); ++i) {
-        BodyEntry& be = bodies_[i];
-        if (!be.body || be.body->isKinematic) continue;
-        be.solo = -1;
-        be.solidCount = 0;
-        be.pushed = false;
-        for (int ci : be.colliders) {
-            const ColliderEntry& e = colliders_[static_cast<size_t>(ci)];
-            if (!e.collider || e.trigger) continue;
-            be.solo = ++be.solidCount == 1 ? ci : -1;
-        }
+    for (int i : dynamic_) {
+        BodyEntry& be = bodies_[static_cast<size_t>(i)];
+        if (be.solidCount == 0) continue;
         moverCount_ += static_cast<size_t>(be.solidCount);
-        dynamic_.push_back(static_cast<int>(i));
-        if (be.solidCount > 0) pairable_.push_back({&be, be.solo >= 0 ? &colliders_[static_cast<size_t>(be.solo)] : nullptr});
+        pairable_.push_back({&be, be.solo >= 0 ? &colliders_[static_cast<size_t>(be.solo)] : nullptr});
     }
 }
 
@@ -479,7 +477,7 @@ bool BodySolver::separateAllSorted() {
 // again from the moved box.
 void BodySolver::resolveContacts() {
     gatherSolids();
-    gatherDynamicBodies();
+    gatherPairable();
     pushes_ = 0;
     for (int i : dynamic_) {
         BodyEntry& be = bodies_[static_cast<size_t>(i)];

@@ -31,8 +31,9 @@ public:
 
     // The step, in this order.
     void integrate(float dt, const Vec3& gravity);
-    // Copies each collider's shape, box, layer and trigger flag for the step; tells how many
-    // are triggers, how many of those are on bodies, and whether any trigger flag changed.
+    // Copies each collider's shape, box, layer and trigger flag for the step and counts the
+    // solid colliders of each dynamic body; tells how many are triggers, how many of those are
+    // on bodies, and whether any trigger flag changed.
     struct TriggerCounts {
         size_t triggers = 0, onBodies = 0;
         bool flagsChanged = false;
@@ -57,7 +58,7 @@ private:
     }
     void gatherSolids();
     void sortSolids();
-    void gatherDynamicBodies();
+    void gatherPairable();
     void solidsNear(const Bounds& box, float reach, std::vector<int>& out) const;
     bool nearHolds(const ColliderEntry& e) const;
     static bool nearHoldsAt(const ColliderEntry::Near& near, const Vec3& center);
@@ -87,7 +88,7 @@ private:
     std::vector<int> wideSolids_;
     float narrowSolidWidth_ = 0.0f;
 
-    std::vector<int> dynamic_;  // this step: body entry positions of the dynamic bodies
+    std::vector<int> dynamic_;  // this step: body entry positions of the dynamic bodies (listed by integrate)
     // This step: the dynamic bodies with solid colliders, in the same order, with their only
     // solid collider (null for several), for the plain pair loop.
     struct Pairable {

@@ -198,8 +198,15 @@ bool coreContact(const Shape& a, const Shape& b, Contact& out) {
 // box's frame and the parameter along it of the nearest point; a distance past limit2 may be
 // cut short (any value past it comes back then).
 float roundBoxDistSq(const Shape& round, const Shape& box, float limit2, Vec3& l0, Vec3& l1, float& t) {
-    l0 = toLocal(box, round.a);
-    l1 = toLocal(box, round.b);
+    // An unturned box's frame is the world's moved to its centre: the products with its unit
+    // axes give the same values (a zero may change sign, which nothing below tells apart).
+    if (box.aligned) {
+        l0 = round.a - box.a;
+        l1 = round.b - box.a;
+    } else {
+        l0 = toLocal(box, round.a);
+        l1 = toLocal(box, round.b);
+    }
     const Vec3 d = l1 - l0;
     return d.x == 0.0f && d.z == 0.0f ? closestUprightSegmentBox(l0, d.y, box.half, limit2, t)
                                       : closestSegmentBox(l0, d, box.half, t);
@@ -223,7 +230,7 @@ bool roundBoxContact(const Shape& round, const Shape& box, Contact& out) {
         const Vec3 p = l0 + (l1 - l0) * t;
         const Vec3 q = glm::clamp(p, -box.half, box.half);
         const Vec3 n = (p - q) / dist;
-        out = {box.axis[0] * n.x + box.axis[1] * n.y + box.axis[2] * n.z, round.radius - dist};
+        out = {box.aligned ? n : box.axis[0] * n.x + box.axis[1] * n.y + box.axis[2] * n.z, round.radius - dist};
         return true;
     }
     out = pushOutOfBox(l0, l1, round.radius, box);
@@ -233,10 +240,6 @@ bool roundBoxContact(const Shape& round, const Shape& box, Contact& out) {
 float projectedRadius(const Shape& box, const Vec3& axis) {
     return box.half.x * std::fabs(glm::dot(box.axis[0], axis)) + box.half.y * std::fabs(glm::dot(box.axis[1], axis)) +
            box.half.z * std::fabs(glm::dot(box.axis[2], axis));
-}
-
-bool worldAligned(const Shape& box) {
-    return box.axis[0] == Vec3(1, 0, 0) && box.axis[1] == Vec3(0, 1, 0) && box.axis[2] == Vec3(0, 0, 1);
 }
 
 // Two unturned boxes (a prop resting on the floor): every separating axis below is x, y or z,
@@ -256,7 +259,7 @@ bool alignedBoxContact(const Shape& a, const Shape& b, Contact& out) {
 
 // Separating axes of two boxes: the 3 + 3 face normals and the 9 edge cross products.
 bool boxBoxContact(const Shape& a, const Shape& b, Contact& out) {
-    if (worldAligned(a) && worldAligned(b)) return alignedBoxContact(a, b, out);
+    if (a.aligned && b.aligned) return alignedBoxContact(a, b, out);
     const Vec3 d = a.a - b.a;
     Contact best;
     best.depth = INFINITY;
@@ -384,6 +387,7 @@ Shape Shape::box(const Vec3& c, const Vec3& halfExtents, const Quat& rotation) {
     s.axis[0] = rotation * Vec3(1, 0, 0);
     s.axis[1] = rotation * Vec3(0, 1, 0);
     s.axis[2] = rotation * Vec3(0, 0, 1);
+    s.aligned = s.axis[0] == Vec3(1, 0, 0) && s.axis[1] == Vec3(0, 1, 0) && s.axis[2] == Vec3(0, 0, 1);
     return s;
 }
 
