@@ -74,30 +74,50 @@ std::shared_ptr<const ZRMap> PlayerDataReader::parseTable(eng::World& world, std
     return table;
 }
 
+namespace {
+
+// The value under key, read where it is stored: most look-ups want a number, and a copy of
+// the value would copy its text or touch its list's count.
+const ZRValue* valueOf(const ZRMap& m, std::string_view key) { return m.GetDictionary().find(key); }
+
+template <class T>
+const T* as(const ZRMap& m, std::string_view key) {
+    const ZRValue* v = valueOf(m, key);
+    return v ? v->get<T>() : nullptr;
+}
+
+// A list of mixed values under key, or null.
+const ZRList* valuesOf(const ZRMap& m, std::string_view key) {
+    const auto* list = as<std::shared_ptr<ZRList>>(m, key);
+    return list ? list->get() : nullptr;
+}
+
+}  // namespace
+
 float PlayerDataReader::num(const ZRMap& m, std::string_view key, float fallback) {
     double v = 0.0;
-    return numberOf(m.GetProperty(key), v) ? static_cast<float>(v) : fallback;
+    const ZRValue* value = valueOf(m, key);
+    return value && numberOf(*value, v) ? static_cast<float>(v) : fallback;
 }
 
 int PlayerDataReader::integer(const ZRMap& m, std::string_view key, int fallback) {
     double v = 0.0;
-    return numberOf(m.GetProperty(key), v) ? static_cast<int>(v) : fallback;
+    const ZRValue* value = valueOf(m, key);
+    return value && numberOf(*value, v) ? static_cast<int>(v) : fallback;
 }
 
 bool PlayerDataReader::flag(const ZRMap& m, std::string_view key, bool fallback) {
-    const ZRValue v = m.GetProperty(key);
-    if (auto* b = v.get<bool>()) return *b;
-    return fallback;
+    const bool* b = as<bool>(m, key);
+    return b ? *b : fallback;
 }
 
 std::string PlayerDataReader::text(const ZRMap& m, std::string_view key, const std::string& fallback) {
-    const ZRValue v = m.GetProperty(key);
-    if (auto* s = v.get<std::string>()) return *s;
-    return fallback;
+    const std::string* s = as<std::string>(m, key);
+    return s ? *s : fallback;
 }
 
 eng::Vec4 PlayerDataReader::color(const ZRMap& m, std::string_view key, const eng::Vec4& fallback) {
-    auto list = m.GetList<ZRValue>(key);
+    const ZRList* list = valuesOf(m, key);
     if (!list || list->size() < 3) return fallback;
     eng::Vec4 c = fallback;
     c.a = 1.0f;
@@ -109,7 +129,7 @@ eng::Vec4 PlayerDataReader::color(const ZRMap& m, std::string_view key, const en
 }
 
 eng::Vec3 PlayerDataReader::vec3(const ZRMap& m, std::string_view key, const eng::Vec3& fallback) {
-    auto list = m.GetList<ZRValue>(key);
+    const ZRList* list = valuesOf(m, key);
     if (!list || list->size() < 3) return fallback;
     eng::Vec3 out = fallback;
     for (size_t i = 0; i < 3; ++i) {
@@ -121,9 +141,11 @@ eng::Vec3 PlayerDataReader::vec3(const ZRMap& m, std::string_view key, const eng
 
 std::vector<ZRMapRef> PlayerDataReader::maps(const ZRMap& m, std::string_view key) {
     std::vector<ZRMapRef> out;
-    if (auto list = m.GetList<ZRMapRef>(key))
-        for (const ZRMapRef& item : *list)
-            if (item) out.push_back(item);
+    const auto* list = as<std::shared_ptr<ZRMapList>>(m, key);
+    if (!list || !*list) return out;
+    out.reserve((*list)->size());
+    for (const ZRMapRef& item : **list)
+        if (item) out.push_back(item);
     return out;
 }
 
