@@ -50,6 +50,9 @@ public:
     virtual void start(VoiceId id, const VoiceStart& start) = 0;
     // Called when a playing voice's parameters change (volume, distance, mute, ...).
     virtual void update(VoiceId id, const VoiceParams& params) = 0;
+    // False for a backend whose update() does nothing: the voices' parameters are then not
+    // worked out again every frame.
+    virtual bool followsChanges() const { return true; }
     virtual void stop(VoiceId id, StopReason reason, float gameTime) = 0;
     // The voice reached its end by itself (non-looping); the mixer may already have freed it.
     virtual void finished(VoiceId /*id*/) {}

@@ -152,6 +152,7 @@ void AudioSystem::frameEnd() {
     const float dt = world_.time().unscaledDeltaTime();
     const int frame = world_.time().frameCount();
     const float now = world_.time().time();
+    const bool follows = backend_->followsChanges();
     std::erase_if(voices_, [&](Voice& v) {
         const AudioSource* s = v.source.get();
         if (!s) {
@@ -165,6 +166,7 @@ void AudioSystem::frameEnd() {
             return true;
         }
         if (v.loop && v.clip->length() > 0.0f) v.played = std::fmod(v.played, v.clip->length());
+        if (!follows) return false;
         const VoiceParams p = paramsFor(v, *s);
         if (p.gain != v.sent.gain || p.pitch != v.sent.pitch || p.pan != v.sent.pan || p.loop != v.sent.loop) {
             v.sent = p;

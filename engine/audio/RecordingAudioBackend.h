@@ -37,6 +37,7 @@ public:
 
     void start(VoiceId id, const VoiceStart& start) override;
     void update(VoiceId id, const VoiceParams& params) override;
+    bool followsChanges() const override { return false; }
     void stop(VoiceId id, StopReason reason, float gameTime) override;
     void finished(VoiceId id) override;
 
