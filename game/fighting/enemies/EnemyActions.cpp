@@ -132,11 +132,9 @@ void EnemyActions::LookAtTarget(const eng::Vec3& targetPosition) {
     if (animator) animator->SetDirection(currentDirection);
     const eng::Quat& wanted = facing(currentDirection);
     const eng::Quat now = transform().rotation();
-    // Already facing that way to the bit (most frames): the turn would hand back `wanted`.
-    if (std::memcmp(&now, &wanted, sizeof now) == 0) {
-        transform().setRotation(wanted);
-        return;
-    }
+    // Already facing that way to the bit (most frames): the turn would hand back `wanted`,
+    // and setting the rotation it already has changes nothing.
+    if (std::memcmp(&now, &wanted, sizeof now) == 0) return;
     const float maxDegrees = rotationSpeed * world().time().deltaTime() * eng::math::Rad2Deg;
     transform().setRotation(eng::math::rotateTowards(now, wanted, maxDegrees));
 }
