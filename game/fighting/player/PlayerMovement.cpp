@@ -87,9 +87,12 @@ void PlayerMovement::fixedUpdate() {
 void PlayerMovement::InputEvent(eng::Vec2 dir) {
     // Held keys count for nothing while the level does not run: the player stands.
     inputDirection = FightScene::playerMayAct(world()) ? dir : eng::Vec2(0.0f);
-    if (!inMovementState() || isDead || !rb) return;
+    const UnitState* state = playerState.get();
+    const UNITSTATE now = state ? state->currentState : UNITSTATE::IDLE;
+    eng::Rigidbody* body = rb.get();
+    if (!isMovementState(now) || isDead || !body) return;
     if (jumpInProgress) MoveAirborne();
-    else MoveGrounded();
+    else if (now != UNITSTATE::LAND) MoveGrounded(*body);
 }
 
 void PlayerMovement::InputEventAction(INPUTACTION action) {
@@ -100,25 +103,25 @@ void PlayerMovement::InputEventAction(INPUTACTION action) {
     startRoutine(JumpRoutine());
 }
 
-void PlayerMovement::MoveGrounded() {
-    if (playerStateNow() == UNITSTATE::LAND) return;
+void PlayerMovement::MoveGrounded(const eng::Rigidbody& body) {
     const eng::Vec2 in = inputDirection;
+    const float fallSpeed = gravityTerm();
     if (in != eng::Vec2(0.0f) && !WallInFront() && PlayerInsideCamViewArea()) {
-        SetVelocity({-walkSpeed * in.x, gravityTerm(), -(in.y * ZSpeed)});
+        SetVelocity({-walkSpeed * in.x, fallSpeed, -(in.y * ZSpeed)});
         setPlayerState(UNITSTATE::WALK);
     } else {
-        SetVelocity({0.0f, gravityTerm(), 0.0f});
+        SetVelocity({0.0f, fallSpeed, 0.0f});
         setPlayerState(UNITSTATE::IDLE);
     }
     // Outside the view a depth step draws the player back toward the camera's line.
     if (in.y != 0.0f && !PlayerInsideCamViewArea()) {
         if (const eng::Camera* cam = eng::Camera::main(world())) {
             const eng::Vec3 back = (transform().position() - cam->transform().position()) * in.y;
-            SetVelocity({back.x, gravityTerm(), back.z});
+            SetVelocity({back.x, fallSpeed, back.z});
         }
     }
     if (in.x != 0.0f) currentDirection = directionFromInputX(in.x);
-    if (animator) animator->SetAnimatorFloat(anim::MovementSpeed, glm::length(rb->velocity()));
+    if (UnitAnimator* anim = animator.get()) anim->SetAnimatorFloat(anim::MovementSpeed, glm::length(body.velocity()));
     LookToDir(currentDirection);
 }
 
@@ -228,8 +231,10 @@ UNITSTATE PlayerMovement::playerStateNow() const {
     return s ? s->currentState : UNITSTATE::IDLE;
 }
 
-bool PlayerMovement::inMovementState() const {
-    return std::find(MovementStates.begin(), MovementStates.end(), playerStateNow()) != MovementStates.end();
+bool PlayerMovement::inMovementState() const { return isMovementState(playerStateNow()); }
+
+bool PlayerMovement::isMovementState(UNITSTATE state) const {
+    return std::find(MovementStates.begin(), MovementStates.end(), state) != MovementStates.end();
 }
 
 float PlayerMovement::gravityTerm() const {

@@ -99,7 +99,8 @@ protected:
     void registerCalls() override;
 
 private:
-    void MoveGrounded();
+    bool isMovementState(UNITSTATE state) const;
+    void MoveGrounded(const eng::Rigidbody& body);
     void MoveAirborne();
     float gravityTerm() const;
     eng::Routine JumpRoutine();
