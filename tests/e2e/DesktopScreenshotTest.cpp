@@ -13,6 +13,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -370,31 +371,52 @@ std::vector<double> meanColour(const Picture& p, const Box& b) {
     return sum;
 }
 
-TEST_F(DesktopScreenshot, TheFadeIntoTheFightDarkensSceneAndHudByItsAlpha) {
-    // The fade from black runs for about a second from the count-down's start.
-    const float countDown = headlessMoment("screen shown: CounterPanel").value_or(3.0f);
+// A see-through colour over the whole window: the fade into the fight (black, over the HUD too)
+// and the red glow of a blow on the player (under the HUD). Each pixel under one is seen as
+// clear (1 - a) + colour a, checked against a picture without it.
+TEST_F(DesktopScreenshot, AVeilOverTheWindowTintsWhatLiesUnderIt) {
+    struct Case {
+        const char* name;
+        const char* moment;  // the timeline line it follows
+        float veiled, clear;  // seconds after that moment
+        const char* veil;     // the image's name
+        bool overHud;
+    };
+    const Case cases[] = {{"fade", "screen shown: CounterPanel", 0.5f, 1.6f, "Fader", true},
+                          {"glow", "player is hit for", 0.1f, -0.1f, "DamageFlash", false}};
     const std::vector<std::string> fight = {"--autoplay", "--mission", "1", "--level", "1"};
-    Shot mid = shoot("fade-mid", countDown + 0.5f, fight);
-    if (windowless(mid)) GTEST_SKIP() << "this build has no desktop client";
-    Shot after = shoot("fade-after", countDown + 1.6f, fight);
-    ASSERT_TRUE(mid.report && after.report) << mid.output << after.output;
-    expectNotBlank(after);
+    for (const Case& c : cases) {
+        const auto at = headlessMoment(c.moment);
+        ASSERT_TRUE(at) << c.name << ": no \"" << c.moment << "\" in the timeline";
+        Shot veiled = shoot(std::string(c.name) + "-veiled", *at + c.veiled, fight);
+        if (windowless(veiled)) GTEST_SKIP() << "this build has no desktop client";
+        Shot clear = shoot(std::string(c.name) + "-clear", *at + c.clear, fight);
+        ASSERT_TRUE(veiled.report && clear.report) << veiled.output << clear.output;
+        expectNotBlank(clear);
 
-    double alpha = 0.0;
-    std::optional<Box> pause;
-    for (const yb::ZRMapRef& image : mapsOf(*mid.report, "images")) {
-        const std::string path = textOf(*image, "path");
-        if (path.size() >= 5 && path.compare(path.size() - 5, 5, "Fader") == 0) alpha = numbersOf(*image, "color", 4)[3];
-        if (path == "UI/HUD/Pause") pause = boxOf(*image, mid.picture);
-    }
-    ASSERT_GT(alpha, 0.2) << "no fade half way through";
-    ASSERT_LT(alpha, 0.9) << "no fade half way through";
-    ASSERT_TRUE(pause) << "the pause button is not on the screen";
-    // The grass in the lower left corner and the pause button, with and without the veil.
-    const Box grass{10, mid.picture.height - 40, 90, mid.picture.height - 10};
-    for (const Box& b : {grass, *pause}) {
-        const std::vector<double> dark = meanColour(mid.picture, b), clear = meanColour(after.picture, b);
-        for (size_t c = 0; c < 3; ++c) EXPECT_NEAR(dark[c], clear[c] * (1.0 - alpha), 3.0) << "channel " << c;
+        std::vector<double> veil;
+        std::optional<Box> pause;
+        for (const yb::ZRMapRef& image : mapsOf(*veiled.report, "images")) {
+            const std::string path = textOf(*image, "path");
+            if (path.size() > std::strlen(c.veil) && path.ends_with(std::string("/") + c.veil))
+                veil = numbersOf(*image, "color", 4);
+            if (path == "UI/HUD/Pause") pause = boxOf(*image, veiled.picture);
+        }
+        ASSERT_EQ(veil.size(), 4u) << c.name << ": no " << c.veil << " on the screen";
+        ASSERT_GT(veil[3], 0.1) << c.name;
+        ASSERT_LT(veil[3], 0.9) << c.name;
+        ASSERT_TRUE(pause) << c.name << ": the pause button is not on the screen";
+        const double a = veil[3];
+        auto tinted = [&](const Box& b, bool under) {
+            const std::vector<double> got = meanColour(veiled.picture, b), was = meanColour(clear.picture, b);
+            for (size_t k = 0; k < 3; ++k) {
+                const double want = under ? was[k] * (1.0 - a) + veil[k] * 255.0 * a : was[k];
+                EXPECT_NEAR(got[k], want, 3.0) << c.name << ", channel " << k;
+            }
+        };
+        // The grass in the lower left corner; the inside of the pause button.
+        tinted({10, veiled.picture.height - 40, 90, veiled.picture.height - 10}, true);
+        tinted({pause->x0 + 12, pause->y0 + 12, pause->x1 - 12, pause->y1 - 12}, c.overHud);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "Batch2D.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstddef>
 
@@ -95,7 +94,7 @@ void Batch2D::begin(int width, int height) {
     clipping_ = false;
     transform_ = {};
     covered_ = false;
-    sceneDim_ = 1.0f;
+    sceneVeil_ = {};
     vertices_.clear();
     commands_.clear();
 }
@@ -197,21 +196,25 @@ bool Batch2D::coversScreen(float x, float y, float w, float h, const eng::Vec4& 
 }
 
 bool Batch2D::veilsScreen(float x, float y, float w, float h, const eng::Vec4& color) const {
-    return texture_ == white_ && !clipping_ && transform_.isIdentity() && color.r == 0.0f && color.g == 0.0f &&
-           color.b == 0.0f && x <= 0.0f && y <= 0.0f && x + w >= static_cast<float>(width_) &&
-           y + h >= static_cast<float>(height_);
+    return texture_ == white_ && !clipping_ && transform_.isIdentity() && color.a > 0.0f && color.a < 1.0f && x <= 0.0f &&
+           y <= 0.0f && x + w >= static_cast<float>(width_) && y + h >= static_cast<float>(height_);
 }
 
-// Black at alpha a over a premultiplied picture keeps (1 - a) of its colour: the same factor on
-// every colour drawn before (vertex colours multiply the texture's) and on the scene below.
-void Batch2D::darkenAllBefore(float keep) {
+// A veil of colour c at alpha a turns each colour x under it into x (1 - a) + c a. The scene and
+// the clear colour take that as they are drawn. Triangles already in the batch can only take a
+// black one (their vertex colours scale their premultiplied output): any other is drawn.
+bool Batch2D::foldVeil(const eng::Vec4& color) {
+    const eng::Vec3 rgb(color);
+    const bool black = rgb == eng::Vec3(0.0f);
+    if (!black && !vertices_.empty()) return false;
     for (Vertex& v : vertices_) {
-        v.r *= keep;
-        v.g *= keep;
-        v.b *= keep;
+        v.r *= 1.0f - color.a;
+        v.g *= 1.0f - color.a;
+        v.b *= 1.0f - color.a;
     }
-    if (covered_) cover_ = eng::Vec4(eng::Vec3(cover_) * keep, cover_.a);
-    else sceneDim_ *= keep;
+    if (covered_) cover_ = eng::Vec4(Veil{}.under(rgb, color.a).apply(eng::Vec3(cover_)), cover_.a);
+    else sceneVeil_ = sceneVeil_.under(rgb, color.a);
+    return true;
 }
 
 void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& c) {
@@ -222,10 +225,7 @@ void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float
         cover_ = c;
         return;
     }
-    if (veilsScreen(x, y, w, h, c)) {
-        darkenAllBefore(1.0f - std::clamp(c.a, 0.0f, 1.0f));
-        return;
-    }
+    if (veilsScreen(x, y, w, h, c) && foldVeil(c)) return;
     const Vertex a = turned({x, y, u0, v0, c.r, c.g, c.b, c.a});
     const Vertex b = turned({x + w, y, u1, v0, c.r, c.g, c.b, c.a});
     const Vertex d = turned({x + w, y + h, u1, v1, c.r, c.g, c.b, c.a});

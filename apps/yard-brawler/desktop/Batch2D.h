@@ -4,12 +4,14 @@
 // texture or clip rectangle. Textures hold colour premultiplied by alpha; vertex colours are plain.
 // A plain opaque rectangle over the whole screen hides all before it: that is dropped, and the
 // rectangle becomes the colour the screen is cleared to (software rendering pays per pixel).
-// A plain black veil over the whole screen (a fade) is not drawn either: what lies before it is
-// darkened as it is drawn, which gives the same picture without blending every pixel once more.
+// A plain see-through rectangle over the whole screen (a veil: a fade, a red glow) is not drawn
+// either when it can be folded into what lies under it: the scene (`sceneVeil`), the clear colour,
+// and, for a black one, the colours of the triangles before it.
 #include <string>
 #include <vector>
 
 #include "GlProgram.h"
+#include "Veil.h"
 #include "engine/math/Math.h"
 
 namespace app {
@@ -55,8 +57,8 @@ public:
     unsigned whiteTexture() const { return white_; }
     // Whether this frame's drawing hides the whole screen (so what lies under it need not be drawn).
     bool coversScreen() const { return covered_; }
-    // How much this frame's veils darken the scene drawn under the 2D layer (1: not at all).
-    float sceneDim() const { return sceneDim_; }
+    // What this frame's veils do to the scene drawn under the 2D layer.
+    const Veil& sceneVeil() const { return sceneVeil_; }
 
 private:
     struct Command {
@@ -70,7 +72,7 @@ private:
     Vertex turned(Vertex v) const;
     bool coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
     bool veilsScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
-    void darkenAllBefore(float keep);
+    bool foldVeil(const eng::Vec4& color);
 
     GlProgram program_, plain_;
     int uScreen_ = -1, uPlainScreen_ = -1;
@@ -85,7 +87,7 @@ private:
     Affine transform_;
     bool covered_ = false;
     eng::Vec4 cover_{};
-    float sceneDim_ = 1.0f;
+    Veil sceneVeil_;
 };
 
 }  // namespace app

@@ -161,7 +161,7 @@ SdlInput* DesktopClient::liveInput() const {
 // The scene is left out under a screen that hides it.
 void DesktopClient::drawFrame(FrameReport* report) {
     ui_->prepare(world_, window_->width(), window_->height(), report);
-    if (!ui_->coversWindow()) shapes_->draw(world_, window_->width(), window_->height(), ui_->sceneDim(), report);
+    if (!ui_->coversWindow()) shapes_->draw(world_, window_->width(), window_->height(), ui_->sceneVeil(), report);
     ui_->draw();
 }
 

@@ -77,12 +77,13 @@ const char* kFragmentShader = R"(#version 330 core
 in vec4 vColor;
 uniform int uShadow;
 uniform float uShadowAlpha;
-uniform float uDim;
+uniform float uVeilKeep;
+uniform vec3 uVeilAdd;
 out vec4 fragColor;
 void main() {
     vec4 c = uShadow == 1 ? vec4(0.0, 0.0, 0.02, uShadowAlpha) : vColor;
-    // Dimmed as the stored colour would be: a sunlit colour past white first stops at white.
-    fragColor = vec4(clamp(c.rgb, 0.0, 1.0) * uDim, c.a);
+    // Seen through the veil as the stored colour would be: a sunlit colour past white stops at white.
+    fragColor = vec4(clamp(c.rgb, 0.0, 1.0) * uVeilKeep + uVeilAdd, c.a);
 }
 )";
 
@@ -119,7 +120,8 @@ bool ShapeRenderer::init(std::string& error) {
     uCameraPos_ = program_.uniform("uCameraPos");
     uFogColor_ = program_.uniform("uFogColor");
     uShadowAlpha_ = program_.uniform("uShadowAlpha");
-    uDim_ = program_.uniform("uDim");
+    uVeilKeep_ = program_.uniform("uVeilKeep");
+    uVeilAdd_ = program_.uniform("uVeilAdd");
     glGenBuffers(1, &frameBuffer_);
     upload(meshes_[MeshBox], PrimitiveMesh::box());
     upload(meshes_[MeshSphere], PrimitiveMesh::sphere(kSphereSlices, kSphereStacks));
@@ -251,11 +253,12 @@ void ShapeRenderer::note(const eng::RenderShape& shape, const eng::Mat4& bounds,
                              {x0, y0, x1 - x0, y1 - y0}, shape.color});
 }
 
-void ShapeRenderer::draw(eng::World& world, int width, int height, float dim, FrameReport* report) {
+void ShapeRenderer::draw(eng::World& world, int width, int height, const Veil& veil, FrameReport* report) {
     glViewport(0, 0, width, height);
     eng::Camera* camera = eng::Camera::main(world);
     const eng::Vec4 clear = camera ? camera->backgroundColor : kNoCameraColor;
-    glClearColor(clear.r * dim, clear.g * dim, clear.b * dim, 1.0f);
+    const eng::Vec3 seen = veil.apply(eng::Vec3(clear));
+    glClearColor(seen.r, seen.g, seen.b, 1.0f);
     glClearStencil(0);
     glDepthMask(GL_TRUE);
     glStencilMask(0xFF);
@@ -283,7 +286,8 @@ void ShapeRenderer::draw(eng::World& world, int width, int height, float dim, Fr
     glUniform3fv(uCameraPos_, 1, glm::value_ptr(eye));
     glUniform3f(uFogColor_, clear.r, clear.g, clear.b);
     glUniform1f(uShadowAlpha_, kShadowAlpha);
-    glUniform1f(uDim_, dim);
+    glUniform1f(uVeilKeep_, veil.keep);
+    glUniform3fv(uVeilAdd_, 1, glm::value_ptr(veil.add));
     // The view flips z (the scene's forward goes into the screen), so outward faces wind clockwise.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GlProgram.h"
+#include "Veil.h"
 #include "engine/math/Math.h"
 
 namespace eng {
@@ -27,9 +28,9 @@ public:
     ShapeRenderer& operator=(const ShapeRenderer&) = delete;
 
     bool init(std::string& error);
-    // Clears the view and draws the scene, its colours times `dim` (a fade over it); without a
-    // main camera only clears. With a report, notes every shape drawn and where it lands on the screen.
-    void draw(eng::World& world, int width, int height, float dim = 1.0f, FrameReport* report = nullptr);
+    // Clears the view and draws the scene, its colours as seen through `veil`; without a main
+    // camera only clears. With a report, notes every shape drawn and where it lands on the screen.
+    void draw(eng::World& world, int width, int height, const Veil& veil = {}, FrameReport* report = nullptr);
     size_t shapesDrawn() const { return shapesDrawn_; }
 
 private:
@@ -68,7 +69,7 @@ private:
 
     GlProgram program_;
     int uViewProj_ = -1, uShadow_ = -1, uSunDir_ = -1, uGround_ = -1, uCameraPos_ = -1, uFogColor_ = -1,
-        uShadowAlpha_ = -1, uDim_ = -1;
+        uShadowAlpha_ = -1, uVeilKeep_ = -1, uVeilAdd_ = -1;
     std::array<GpuMesh, MeshCount> meshes_{};
     unsigned frameBuffer_ = 0;  // every instance of the frame, in the order below
     std::array<std::vector<Instance>, MeshCount> opaque_;

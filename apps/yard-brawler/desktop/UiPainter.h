@@ -42,8 +42,8 @@ public:
     void prepare(eng::World& world, int width, int height, FrameReport* report = nullptr);
     // Whether the prepared frame hides the whole window (a loading screen), so the scene need not be drawn.
     bool coversWindow() const { return batch_.coversScreen(); }
-    // How much the prepared frame's fades darken the scene under it (1: not at all).
-    float sceneDim() const { return batch_.sceneDim(); }
+    // What the prepared frame's veils (fades, the red glow of a blow) do to the scene under it.
+    const Veil& sceneVeil() const { return batch_.sceneVeil(); }
     // Draws the prepared frame over what the window shows.
     void draw();
 
