@@ -159,9 +159,34 @@ private:
             return handler(h_.integer(negative ? -value : value)) ? Token::Read : Token::Malformed;
         }
         double value = 0;
-        const auto [stop, ec] = std::from_chars(text.data(), end, value);
-        if (ec != std::errc() || stop != end) return Token::Library;
+        if (!shortDecimal(first, end, value)) {
+            const auto [stop, ec] = std::from_chars(first, end, value);
+            if (ec != std::errc() || stop != end) return Token::Library;
+        }
+        if (negative) value = -value;
         return handler(h_.decimal(text, value)) ? Token::Read : Token::Malformed;
+    }
+
+    // A checked decimal without an exponent and of at most 15 digits, the usual kind in data
+    // files: its digits and the power of ten are exact doubles, so one division rounds to the
+    // nearest double, the same one a full reading gives. False for any other, left to that.
+    static bool shortDecimal(const char* p, const char* end, double& out) {
+        constexpr int MaxDigits = 15;  // below 2^53, so the digits are an exact double
+        static constexpr double PowersOfTen[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8,
+                                                 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        uint64_t digits = 0;
+        int count = 0, fraction = -1;  // digits after the point; -1 before it
+        for (; p != end; ++p) {
+            if (*p == '.') {
+                fraction = 0;
+                continue;
+            }
+            if (*p < '0' || *p > '9' || ++count > MaxDigits) return false;
+            digits = digits * 10 + static_cast<uint64_t>(*p - '0');
+            if (fraction >= 0) ++fraction;
+        }
+        out = static_cast<double>(digits) / PowersOfTen[fraction < 0 ? 0 : fraction];
+        return true;
     }
 
     // A value's token is always there; a document's may be an error.

@@ -2,6 +2,7 @@
 // takes only the basic events still gets, and how a broken text or a stopping handler ends.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -79,6 +80,35 @@ TEST(Json, LoneValuesAndSpacingRead) {
         Typed h;
         EXPECT_TRUE(eng::parseJson(text, h)) << text;
         EXPECT_EQ(h.seen, expected) << text;
+    }
+}
+
+// Short decimals are read by a quicker path than long ones: both give the double nearest to
+// the text, bit for bit, sign of zero included.
+TEST(Json, DecimalsReadAsTheNearestDoubleOnEitherSideOfTheShortPath) {
+    for (const char* text : {"0.1", "-0.0", "0.0", "2.675", "-5.67", "1.35", "123456789012.345", "0.000000000000001",
+                             "999999999999999.0", "1234567890123.4567", "0.30000000000000004", "9007199254740993.0",
+                             "1.5e3", "-2.5E-3"}) {
+        struct Value : eng::JsonHandler {
+            double value = 1.0;
+            bool null() override { return false; }
+            bool boolean(bool) override { return false; }
+            bool number(std::string_view) override { return false; }
+            bool decimal(std::string_view, double v) override { return value = v, true; }
+            bool string(std::string&) override { return false; }
+            bool startObject() override { return false; }
+            bool key(std::string&) override { return false; }
+            bool endObject() override { return false; }
+            bool startArray() override { return true; }
+            bool endArray() override { return true; }
+        } h;
+        std::string list = "[";
+        list += text;
+        list += "]";
+        ASSERT_TRUE(eng::parseJson(list, h)) << text;
+        const double expected = std::strtod(text, nullptr);
+        EXPECT_EQ(h.value, expected) << text;
+        EXPECT_EQ(std::signbit(h.value), std::signbit(expected)) << text;
     }
 }
 
