@@ -4,6 +4,10 @@
 
 namespace eng {
 
+namespace {
+constexpr size_t ComponentsRoom = 3;
+}
+
 GameObject::GameObject() : transform_(*this) {}
 GameObject::~GameObject() = default;
 
@@ -26,6 +30,9 @@ bool GameObject::survivesSceneChange() const { return sceneId_ == SceneManager::
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     Component& ref = *c;
+    // Most objects carry one to three components: room for three is the smallest heap block
+    // anyway, and spares the growth steps.
+    if (components_.capacity() == 0) components_.reserve(ComponentsRoom);
     components_.push_back(std::move(c));
     world().attachComponent(*this, ref);
 }

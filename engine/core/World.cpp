@@ -204,6 +204,8 @@ const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cas
 ptrdiff_t World::castOffsetFirstTime(Component& c, size_t query) const {
     if (!c.typeOffsets_) c.typeOffsets_ = &castOffsets_[&typeid(c)];  // map nodes stay put
     std::vector<ptrdiff_t>& offsets = *c.typeOffsets_;
+    // One block for every query there is, rather than one per doubling as they are asked.
+    if (offsets.capacity() < typeQueries_.size()) offsets.reserve(std::max(typeQueries_.size(), 2 * offsets.capacity()));
     while (offsets.size() <= query) {
         void* t = typeQueries_[offsets.size()]->cast(&c);
         offsets.push_back(t ? static_cast<char*>(t) - reinterpret_cast<char*>(&c) : NotCastable);
