@@ -73,7 +73,7 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
         dynamic_.push_back(static_cast<int>(i));
         be.solo = -1;
         be.solidCount = 0;
-        be.pushed = false;
+        be.pushed = be.endKnown = false;
         if (be.asleep) {
             if (!b->hasTarget_ && b->velocity_ == Vec3(0.0f) && b->pendingAcceleration_ == Vec3(0.0f) &&
                 b->useGravity == be.restGravity && b->constraints == be.restConstraints && t.position() == be.restAt) {
@@ -92,9 +92,21 @@ void BodySolver::integrate(float dt, const Vec3& gravity) {
             if (b->constraints & (FreezePositionX << i)) v[i] = 0.0f;
         b->velocity_ = v;
         if (b->hasTarget_) placeAt(t, b->targetPosition_);
-        else if (v != Vec3(0.0f)) placeAt(t, t.position() + v * dt);
+        else if (v != Vec3(0.0f)) moveTo(be, t, t.position() + v * dt);
         b->hasTarget_ = false;
     }
+}
+
+// Places a dynamic body moved by its velocity, and settles from its parent's pose whether its
+// pushes this step are set at the end (the parent of a body that is not nested stays put
+// during the step).
+void BodySolver::moveTo(BodyEntry& be, Transform& t, const Vec3& p) {
+    const Transform* parent = t.parent();
+    const bool atOrigin = !parent || placedAtOrigin(*parent);
+    if (atOrigin) t.setLocalPosition(p);
+    else t.setPosition(p);
+    be.setAtEnd = !parent || (!be.nested && atOrigin);
+    be.endKnown = true;
 }
 
 BodySolver::TriggerCounts BodySolver::copyShapes() {
@@ -138,7 +150,7 @@ void BodySolver::pushBody(BodyEntry& be, const Vec3& delta, const Vec3& normal) 
     Transform& t = be.body->transform();
     if (!be.pushed) {
         be.pushed = true;
-        be.setAtEnd = !t.parent() || (!be.nested && placedAtOrigin(*t.parent()));
+        if (!be.endKnown) be.setAtEnd = !t.parent() || (!be.nested && placedAtOrigin(*t.parent()));
         be.pushedTo = t.position();
     }
     if (be.setAtEnd) be.pushedTo += delta;

@@ -18,6 +18,7 @@
 namespace eng {
 
 class LayerMatrix;
+class Transform;
 
 class BodySolver {
 public:
@@ -56,6 +57,7 @@ private:
     void bumpVersion() {
         if (++solidsVersion_ == 0) solidsVersion_ = 1;
     }
+    void moveTo(BodyEntry& be, Transform& t, const Vec3& p);
     void gatherSolids();
     void sortSolids();
     void gatherPairable();

@@ -50,6 +50,7 @@ struct BodyEntry {
     // unturned and unscaled (settled at the first push).
     bool pushed = false;
     bool setAtEnd = false;
+    bool endKnown = false;  // setAtEnd was settled when integration moved it
     Vec3 pushedTo{0.0f};  // where it has been pushed to, when set at the end
     // Resting: where the step began, the steps in a row that ended at rest, and once asleep,
     // what it was asleep with (any change wakes it).
