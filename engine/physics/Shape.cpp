@@ -397,8 +397,13 @@ Bounds Shape::bounds() const {
         for (int i = 0; i < 3; ++i) e += glm::abs(axis[i]) * half[i];
         return {a, e};
     }
-    const Vec3 lo = glm::min(a, b) - Vec3(radius), hi = glm::max(a, b) + Vec3(radius);
-    return {(lo + hi) * 0.5f, (hi - lo) * 0.5f};
+    Bounds out;
+    for (int i = 0; i < 3; ++i) {
+        const float lo = std::min(a[i], b[i]) - radius, hi = std::max(a[i], b[i]) + radius;
+        out.center[i] = (lo + hi) * 0.5f;
+        out.extents[i] = (hi - lo) * 0.5f;
+    }
+    return out;
 }
 
 namespace geom {

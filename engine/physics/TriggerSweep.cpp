@@ -27,7 +27,8 @@ void TriggerSweep::choose(const std::vector<ColliderEntry>& colliders, bool body
     sweep_.clear();
     for (size_t i = 0; i < colliders.size(); ++i) {
         const ColliderEntry& e = colliders[i];
-        if (e.collider && (e.trigger || e.body || bodyTriggers)) sweep_.push_back({0.0f, 0.0f, static_cast<int>(i), false, false});
+        if (e.collider && (e.trigger || e.body || bodyTriggers))
+            sweep_.push_back({0.0f, 0.0f, static_cast<int>(i), e.trigger, e.body != nullptr});
     }
     bodyTriggers_ = bodyTriggers;
     stale_ = false;
@@ -38,8 +39,6 @@ void TriggerSweep::sortByX(const std::vector<ColliderEntry>& colliders) {
         const ColliderEntry& e = colliders[static_cast<size_t>(s.index)];
         s.minX = e.box.center.x - e.box.extents.x;
         s.maxX = e.box.center.x + e.box.extents.x;
-        s.trigger = e.trigger;
-        s.hasBody = e.body != nullptr;
     }
     // Kept in order from the last step, so an insertion sort has little to do.
     const auto before = [](const Entry& a, const Entry& b) {

@@ -38,7 +38,7 @@ private:
     struct Entry {
         float minX, maxX;
         int index;  // into the collider entries
-        bool trigger, hasBody;
+        bool trigger, hasBody;  // as when chosen: a change of either makes the list stale
     };
     void choose(const std::vector<ColliderEntry>& colliders, bool bodyTriggers);
     void sortByX(const std::vector<ColliderEntry>& colliders);
