@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/Camera.h"
 #include "tests/game/fighting/PlayerFixture.h"
 
 namespace player_test {
@@ -81,6 +82,30 @@ TEST_F(PlayerMovementTest, WallInFrontStopsTheWalkButTheUnitStillTurns) {
     EXPECT_NEAR(player_->transform().position().x, x, 1e-3f);
     EXPECT_EQ(movement().currentDirection, DIRECTION::Right);
     EXPECT_NEAR(player_->transform().forward().z, 1.0f, 1e-3f);
+}
+
+// The camera's view is a wall too: the walk stops where the player would leave the picture,
+// and goes on once the camera has moved on (as it stood at the last physics step).
+TEST_F(PlayerMovementTest, TheViewsEdgeStopsTheWalkUntilTheCameraFollows) {
+    const eng::Vec3 start = player_->transform().position();
+    // 6 m in front, looking back at the yard: the left edge of the picture lies about 2.2 m
+    // to the player's right (-x), the right edge far away.
+    eng::GameObject* eye = make("Camera");
+    eye->addComponent<eng::Camera>();
+    eye->transform().setPosition({start.x + 4.0f, 1.0f, start.z + 6.0f});
+    eye->transform().setRotation(eng::math::lookRotation({0.0f, 0.0f, -1.0f}));
+
+    keys().press(KeyCode::RightArrow);
+    seconds(2.0f);
+    const float stopped = player_->transform().position().x;
+    EXPECT_LT(stopped, start.x - 0.8f);  // walked up to the edge ...
+    EXPECT_GT(stopped, start.x - 2.0f);  // ... and no further (free, 2 s would be 6 m)
+    EXPECT_NEAR(body().velocity().x, 0.0f, 1e-4f);
+
+    eye->transform().setPosition({start.x - 2.0f, 1.0f, start.z + 6.0f});
+    seconds(0.5f);
+    EXPECT_LT(player_->transform().position().x, stopped - 1.0f);
+    EXPECT_NEAR(body().velocity().x, -3.0f, 1e-4f);
 }
 
 TEST_F(PlayerMovementTest, LandingPassesThroughLandForTheRecoveryTime) {
