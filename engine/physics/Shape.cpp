@@ -387,7 +387,8 @@ Shape Shape::box(const Vec3& c, const Vec3& halfExtents, const Quat& rotation) {
     s.axis[0] = rotation * Vec3(1, 0, 0);
     s.axis[1] = rotation * Vec3(0, 1, 0);
     s.axis[2] = rotation * Vec3(0, 0, 1);
-    s.aligned = s.axis[0] == Vec3(1, 0, 0) && s.axis[1] == Vec3(0, 1, 0) && s.axis[2] == Vec3(0, 0, 1);
+    // No axis part: each axis comes out as the world's (a zero may take a sign).
+    s.aligned = rotation.x == 0.0f && rotation.y == 0.0f && rotation.z == 0.0f;
     return s;
 }
 

@@ -29,7 +29,7 @@ struct Bounds {
 struct Shape {
     enum class Kind : uint8_t { Point, Segment, Box };
     Kind kind = Kind::Point;
-    bool aligned = true;    // a box whose axes are exactly the world's (unturned)
+    bool aligned = true;    // a box built unturned: its axes are the world's
     Vec3 a{0.0f};           // point, segment start, or box centre
     Vec3 b{0.0f};           // segment end
     Vec3 axis[3] = {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}};  // box axes (unit, world space)
