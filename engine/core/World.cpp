@@ -186,38 +186,45 @@ bool World::visible(const Component& c, bool includeInactive) const {
 }
 
 // ---- Queries by type -------------------------------------------------------------------------------
-const World::TypeQuery& World::typeQuery(const std::type_info& type, void* (*cast)(Component*)) const {
+const World::TypeQuery& World::typeQuery(size_t number, const std::type_info& type, void* (*cast)(Component*)) const {
     for (const auto& q : typeQueries_)
         if (q->type == &type) return *q;
-    typeQueries_.push_back(std::make_unique<TypeQuery>(TypeQuery{&type, cast, {}}));
-    const size_t index = typeQueries_.size() - 1;
+    typeQueries_.push_back(std::make_unique<TypeQuery>(TypeQuery{&type, number, cast, {}}));
     TypeQuery& q = *typeQueries_.back();
     for (Component* c : components_) {
-        const ptrdiff_t offset = castOffset(*c, index);
+        const ptrdiff_t offset = castOffset(*c, q);
         if (offset != NotCastable) q.found.emplace_back(c, reinterpret_cast<char*>(c) + offset);
     }
     return q;
 }
 
 // Components of one concrete type convert to a queried type at one fixed offset (there is no
-// virtual inheritance among components), so each pair is cast once and remembered.
-ptrdiff_t World::castOffsetFirstTime(Component& c, size_t query) const {
-    if (!c.typeOffsets_) c.typeOffsets_ = &castOffsets_[&typeid(c)];  // map nodes stay put
+// virtual inheritance among components), so each pair is cast once and remembered. The offsets
+// depend on the types alone, so the Worlds of a thread share them (a benchmark or a sweep makes
+// many Worlds, each asking the same casts); never taken apart, since a World may be taken down
+// late in the thread's end.
+namespace {
+using CastTable = std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>>;
+CastTable& castTable() {
+    thread_local CastTable* const table = new CastTable;
+    return *table;
+}
+}  // namespace
+
+ptrdiff_t World::castOffsetFirstTime(Component& c, const TypeQuery& q) const {
+    if (!c.typeOffsets_) c.typeOffsets_ = &castTable()[&typeid(c)];  // map nodes stay put
     std::vector<ptrdiff_t>& offsets = *c.typeOffsets_;
-    // One block for every query there is, rather than one per doubling as they are asked.
-    if (offsets.capacity() < typeQueries_.size()) offsets.reserve(std::max(typeQueries_.size(), 2 * offsets.capacity()));
-    while (offsets.size() <= query) {
-        void* t = typeQueries_[offsets.size()]->cast(&c);
-        offsets.push_back(t ? static_cast<char*>(t) - reinterpret_cast<char*>(&c) : NotCastable);
-    }
-    return offsets[query];
+    if (offsets.size() <= q.number) offsets.resize(q.number + 1, NotCastYet);
+    if (offsets[q.number] != NotCastYet) return offsets[q.number];  // cast by an earlier World
+    void* t = q.cast(&c);
+    return offsets[q.number] = t ? static_cast<char*>(t) - reinterpret_cast<char*>(&c) : NotCastable;
 }
 
 void World::addToTypeQueries(Component& c) {
     if (typeQueries_.empty()) return;
-    for (size_t i = 0; i < typeQueries_.size(); ++i) {
-        const ptrdiff_t offset = castOffset(c, i);
-        if (offset != NotCastable) typeQueries_[i]->found.emplace_back(&c, reinterpret_cast<char*>(&c) + offset);
+    for (const auto& q : typeQueries_) {
+        const ptrdiff_t offset = castOffset(c, *q);
+        if (offset != NotCastable) q->found.emplace_back(&c, reinterpret_cast<char*>(&c) + offset);
     }
 }
 

@@ -229,6 +229,7 @@ private:
     // The live components of one type, each with its pointer cast to that type.
     struct TypeQuery {
         const std::type_info* type;
+        size_t number;  // the queried type's number, the same in every World
         void* (*cast)(Component*);
         std::vector<std::pair<Component*, void*>> found;
     };
@@ -236,14 +237,14 @@ private:
     static void* castTo(Component* c) {
         return dynamic_cast<T*>(c);
     }
-    const TypeQuery& typeQuery(const std::type_info& type, void* (*cast)(Component*)) const;
+    const TypeQuery& typeQuery(size_t number, const std::type_info& type, void* (*cast)(Component*)) const;
     // The query of type T, found by the type's number (the same in every World) rather than by
     // a search through the queries.
     template <class T>
     const TypeQuery& typeQuery() const {
         const size_t type = numbered<TypeQuery, T>();
         if (type < queryByType_.size() && queryByType_[type]) return *queryByType_[type];
-        const TypeQuery& q = typeQuery(typeid(T), &castTo<T>);
+        const TypeQuery& q = typeQuery(type, typeid(T), &castTo<T>);
         if (queryByType_.size() <= type) queryByType_.resize(type + 1);
         queryByType_[type] = &q;
         return q;
@@ -251,12 +252,16 @@ private:
     void addToTypeQueries(Component& c);
     // Inline for the usual case of a concrete type already cast for that query: a new query
     // asks it of every component.
-    ptrdiff_t castOffset(Component& c, size_t query) const {
-        if (c.typeOffsets_ && query < c.typeOffsets_->size()) return (*c.typeOffsets_)[query];
-        return castOffsetFirstTime(c, query);
+    ptrdiff_t castOffset(Component& c, const TypeQuery& q) const {
+        if (c.typeOffsets_ && q.number < c.typeOffsets_->size()) {
+            const ptrdiff_t known = (*c.typeOffsets_)[q.number];
+            if (known != NotCastYet) return known;
+        }
+        return castOffsetFirstTime(c, q);
     }
-    ptrdiff_t castOffsetFirstTime(Component& c, size_t query) const;
+    ptrdiff_t castOffsetFirstTime(Component& c, const TypeQuery& q) const;
     static constexpr ptrdiff_t NotCastable = PTRDIFF_MIN;
+    static constexpr ptrdiff_t NotCastYet = PTRDIFF_MIN + 1;
     void forgetInTypeQueries(const Component* c);
     void pruneTypeQueries();
 
@@ -312,8 +317,6 @@ private:
     std::vector<Component*> components_;  // creation order
     mutable std::vector<std::unique_ptr<TypeQuery>> typeQueries_;  // boxed: references outlive growth
     mutable std::vector<const TypeQuery*> queryByType_;             // by type number; null: not asked yet
-    // Per concrete component type: its offset to each type query's type, by query index.
-    mutable std::unordered_map<const std::type_info*, std::vector<ptrdiff_t>> castOffsets_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingAwake_;
     std::vector<std::pair<Component*, ObjectHandle>> pendingStart_;
     std::vector<Component*> updateList_, fixedList_, lateList_;  // in creation order

@@ -92,4 +92,26 @@ TEST_F(TypeQueries, ComponentsWaitingLongOnAnInactiveObjectStartOnceWhenEnabled)
     EXPECT_EQ(onInactive->starts, 1);
 }
 
+// The casts a World works out are kept for the next Worlds, by queried type: a World that asks
+// its queries in another order, and after its components exist, still finds what it should.
+TEST(TypeQueriesAcrossWorlds, EachWorldFindsItsOwnWhateverOrderItAsksIn) {
+    World first;
+    Crate* crate = first.createObject("crate")->addComponent<Crate>();
+    first.createObject("plain")->addComponent<Plain>();
+    std::vector<Hittable*> hittable;
+    first.findObjectsOfType(hittable);
+    EXPECT_EQ(hittable, std::vector<Hittable*>{crate});
+    EXPECT_NE(first.findObjectOfType<Plain>(), nullptr);
+
+    World second;
+    Plain* plain = second.createObject("plain")->addComponent<Plain>();
+    EXPECT_EQ(second.findObjectOfType<Plain>(), plain);
+    EXPECT_EQ(second.findObjectOfType<Crate>(), nullptr);
+    BigCrate* big = second.createObject("big")->addComponent<BigCrate>();
+    second.findObjectsOfType(hittable);
+    EXPECT_EQ(hittable, std::vector<Hittable*>{big});  // through the cross-cast's own offset
+    EXPECT_EQ(second.findObjectOfType<Crate>(), big);
+    EXPECT_EQ(second.findObjectsOfType<Plain>(), std::vector<Plain*>{plain});
+}
+
 }  // namespace
