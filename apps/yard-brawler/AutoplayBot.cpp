@@ -150,8 +150,8 @@ yb::PlayerCombat* AutoplayBot::playerInFight() {
 yb::EnemyActions* AutoplayBot::nearestEnemy(const eng::Vec3& me, float& distance) {
     yb::EnemyActions* target = nullptr;
     distance = std::numeric_limits<float>::max();
-    for (auto& ref : yb::EnemyManager::of(world_).getActiveEnemies()) {
-        yb::EnemyAI* ai = ref.get();
+    for (const auto& ref : yb::EnemyManager::of(world_).enemyList) {
+        yb::EnemyAI* ai = yb::EnemyManager::activeOrNull(ref);
         if (!ai || ai->isDead || ai->enemyState == UNITSTATE::DEATH) continue;
         float d = glm::length(ai->transform().position() - me);
         if (d < distance) {

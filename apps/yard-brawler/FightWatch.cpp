@@ -82,7 +82,7 @@ void FightWatch::watchWaves() {
             tl.add("wave " + std::to_string(stage->currentWave + 1) + " of " + std::to_string(waves) + " ahead");
         lastWave_ = stage->currentWave;
     }
-    int fighting = static_cast<int>(yb::EnemyManager::of(world_).getActiveEnemies().size());
+    const int fighting = yb::EnemyManager::of(world_).activeCount();
     if (fighting != lastEnemies_ && fighting > lastEnemies_ && lastEnemies_ >= 0)
         tl.add(std::to_string(fighting) + " enemies in the fight");
     lastEnemies_ = fighting;

@@ -123,8 +123,8 @@ void StateWatch::observePlayer(const yb::GameSceneController& scene) {
 }
 
 void StateWatch::observeEnemies() {
-    for (const auto& ref : yb::EnemyManager::of(world_).getActiveEnemies()) {
-        const yb::EnemyAI* enemy = ref.get();
+    for (const auto& ref : yb::EnemyManager::of(world_).enemyList) {
+        const yb::EnemyAI* enemy = yb::EnemyManager::activeOrNull(ref);
         if (!enemy || enemy->isDead) continue;
         const UNITSTATE s = enemy->enemyState;
         const float limit = overstayed(seenOf(enemy), s, enemy->lastAttackTime, [&] { return enemyLimit(*enemy, s); });

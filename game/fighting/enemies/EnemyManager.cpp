@@ -21,11 +21,23 @@ int EnemyManager::addEnemy(EnemyAI& enemy) {
 
 int EnemyManager::listedCount() const { return static_cast<int>(enemyList.size()); }
 
+EnemyAI* EnemyManager::activeOrNull(const eng::Ref<EnemyAI>& entry) {
+    EnemyAI* ai = entry.get();
+    return ai && ai->gameObject().activeInHierarchy() ? ai : nullptr;
+}
+
 const std::vector<eng::Ref<EnemyAI>>& EnemyManager::getActiveEnemies() {
     activeEnemies.clear();
     for (const eng::Ref<EnemyAI>& e : enemyList)
-        if (EnemyAI* ai = e.get(); ai && ai->gameObject().activeInHierarchy()) activeEnemies.push_back(e);
+        if (activeOrNull(e)) activeEnemies.push_back(e);
     return activeEnemies;
+}
+
+int EnemyManager::activeCount() const {
+    int count = 0;
+    for (const eng::Ref<EnemyAI>& e : enemyList)
+        if (activeOrNull(e)) ++count;
+    return count;
 }
 
 void EnemyManager::RemoveEnemyFromList(eng::GameObject* enemy) {

@@ -34,6 +34,10 @@ public:
     int listedCount() const override;
     // The listed enemies that still exist and whose objects are active, in list order.
     const std::vector<eng::Ref<EnemyAI>>& getActiveEnemies() override;
+    // The same test without building the list, for onlookers that ask every frame: the enemy
+    // an entry of enemyList names if it counts as active, else null.
+    static EnemyAI* activeOrNull(const eng::Ref<EnemyAI>& entry);
+    int activeCount() const;
     void RemoveEnemyFromList(eng::GameObject* enemy) override;
     // The first MaxEnemyAttacking active enemies engage, all others keep a medium distance.
     void SetEnemyTactics();

@@ -47,6 +47,12 @@ TEST_F(EnemyTactics, InactiveAndDestroyedEnemiesAreNotActive) {
     world().destroy(&enemies[2]->gameObject());
     frames(1);
     EXPECT_EQ(registry().getActiveEnemies().size(), 3u);
+    // The walk without a list sees the same enemies in the same order.
+    std::vector<EnemyAI*> walked;
+    for (const auto& entry : registry().enemyList)
+        if (EnemyAI* ai = EnemyManager::activeOrNull(entry)) walked.push_back(ai);
+    EXPECT_EQ(walked, (std::vector<EnemyAI*>{enemies[1], enemies[3], enemies[4]}));
+    EXPECT_EQ(registry().activeCount(), 3);
     registry().SetEnemyTactics();
     EXPECT_EQ(enemies[4]->enemyTactic, E);
 }
