@@ -53,6 +53,8 @@ void World::tick(float realDt) {
     runStarts();
 
     // 2. Physics steps of fixedDeltaTime each, as many as the scaled time covers.
+    // A listed component takes its calls while its onEnable stands: enabledCalled_ already says
+    // it is enabled, awake and on an active object, without asking the object again.
     time_.fixedAccumulator_ += time_.deltaTime_;
     while (time_.fixedAccumulator_ + 1e-9 >= time_.fixedDeltaTime_ && time_.fixedDeltaTime_ > 0.0f) {
         time_.fixedAccumulator_ -= time_.fixedDeltaTime_;
@@ -61,7 +63,7 @@ void World::tick(float realDt) {
         if (!listChanges_.empty()) applyListChanges();
         for (size_t i = 0, n = fixedList_.size(); i < n; ++i) {
             Component* c = fixedList_[i];
-            if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+            if (!c->started_ || c->destroying_ || !c->enabledCalled_) continue;
             c->fixedUpdate();
             if (c->skip_ & Component::SkipFixed) queueListChange(*c);
         }
@@ -76,7 +78,7 @@ void World::tick(float realDt) {
     if (!listChanges_.empty()) applyListChanges();
     for (size_t i = 0, n = updateList_.size(); i < n; ++i) {
         Component* c = updateList_[i];
-        if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        if (!c->started_ || c->destroying_ || !c->enabledCalled_) continue;
         c->update();
         if (c->skip_ & Component::SkipUpdate) queueListChange(*c);
     }
@@ -87,7 +89,7 @@ void World::tick(float realDt) {
     if (!listChanges_.empty()) applyListChanges();
     for (size_t i = 0, n = lateList_.size(); i < n; ++i) {
         Component* c = lateList_[i];
-        if (!c->started_ || c->destroying_ || !c->isActiveAndEnabled()) continue;
+        if (!c->started_ || c->destroying_ || !c->enabledCalled_) continue;
         c->lateUpdate();
         if (c->skip_ & Component::SkipLate) queueListChange(*c);
     }

@@ -1,4 +1,5 @@
 // Lifecycle order, activation through parents, deferred destruction and Ref<T>.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -170,6 +171,41 @@ TEST_F(Lifecycle, UpdatesKeepCreationOrderThroughChanges) {
                                                "0:update", "1:update", "3:update", "4:update", "0b:update",
                                                "0:late",   "1:late",   "3:late",   "4:late",   "0b:late"};
     EXPECT_EQ(log, expected);
+}
+
+// What an earlier component's update does to a later one takes effect within the same walk.
+struct Switcher : Component {
+    std::function<void()> act;
+    void update() override {
+        if (act) act();
+        act = nullptr;
+    }
+};
+
+TEST_F(Lifecycle, AComponentSwitchedOffDuringTheUpdateWalkTakesNoFurtherCallsThatFrame) {
+    // (A destroyed one keeps its calls until the frame's end, when destruction happens.)
+    enum class Off { Disabled, ObjectInactive, ParentInactive };
+    for (Off how : {Off::Disabled, Off::ObjectInactive, Off::ParentInactive}) {
+        log.clear();
+        auto* switcher = make("switcher")->addComponent<Switcher>();
+        GameObject* parent = make("parent");
+        GameObject* go = make("victim");
+        go->transform().setParent(&parent->transform());
+        Recorder* victim = add(go, "v");
+        frames(1);
+        log.clear();
+        switcher->act = [&] {
+            if (how == Off::Disabled) victim->setEnabled(false);
+            if (how == Off::ObjectInactive) go->setActive(false);
+            if (how == Off::ParentInactive) parent->setActive(false);
+        };
+        frames(1, 0.0f);
+        std::erase(log, "v:disable");
+        EXPECT_TRUE(log.empty()) << "case " << static_cast<int>(how) << ": " << (log.empty() ? "" : log.front());
+        world().destroy(&switcher->gameObject());
+        world().destroy(parent);
+        frames(1);
+    }
 }
 
 TEST_F(Lifecycle, FindByTypeNameAndTagSeesActiveObjectsOnly) {
