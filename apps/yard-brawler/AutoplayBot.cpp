@@ -164,10 +164,11 @@ yb::EnemyActions* AutoplayBot::nearestEnemy(const eng::Vec3& me, float& distance
 
 // A weapon lying close by is worth picking up while empty-handed: true, with `goal` at it.
 bool AutoplayBot::weaponNearby(const eng::Vec3& me, bool enemyFar, eng::Vec3& goal) {
+    if (!enemyFar) return false;  // with an enemy at hand no detour is taken, so nothing is looked for
     world_.findObjectsOfType(pickups_);
     for (auto* pickup : pickups_) {
         eng::Vec3 p = pickup->transform().position();
-        if (glm::length(p - me) < kWeaponDetour && enemyFar) {
+        if (glm::length(p - me) < kWeaponDetour) {
             goal = p;
             return true;
         }

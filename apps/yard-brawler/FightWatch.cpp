@@ -74,9 +74,9 @@ void FightWatch::watchWaves() {
         stageOf_ = manager;
     }
     if (!stage) return;
-    auto& tl = yb::Timeline::of(world_);
     const int waves = static_cast<int>(stage->EnemyWaves.size());
     if (stage->currentWave != lastWave_) {
+        auto& tl = yb::Timeline::of(world_);
         if (lastWave_ >= 0) tl.add("wave " + std::to_string(lastWave_ + 1) + " of " + std::to_string(waves) + " cleared");
         if (stage->currentWave < waves)
             tl.add("wave " + std::to_string(stage->currentWave + 1) + " of " + std::to_string(waves) + " ahead");
@@ -84,7 +84,7 @@ void FightWatch::watchWaves() {
     }
     const int fighting = yb::EnemyManager::of(world_).activeCount();
     if (fighting != lastEnemies_ && fighting > lastEnemies_ && lastEnemies_ >= 0)
-        tl.add(std::to_string(fighting) + " enemies in the fight");
+        yb::Timeline::of(world_).add(std::to_string(fighting) + " enemies in the fight");
     lastEnemies_ = fighting;
 }
 
