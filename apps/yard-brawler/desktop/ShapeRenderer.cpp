@@ -73,7 +73,9 @@ void main() {
 }
 )";
 
-const char* kFragmentShader = R"(#version 330 core
+// Built twice: plain, and with VEIL for frames under a veil (software rendering pays for the
+// veil's arithmetic per pixel, so frames without one do without it).
+const char* kFragmentShader = R"(
 in vec4 vColor;
 uniform int uShadow;
 uniform float uShadowAlpha;
@@ -81,9 +83,11 @@ uniform float uVeilKeep;
 uniform vec3 uVeilAdd;
 out vec4 fragColor;
 void main() {
-    vec4 c = uShadow == 1 ? vec4(0.0, 0.0, 0.02, uShadowAlpha) : vColor;
+    fragColor = uShadow == 1 ? vec4(0.0, 0.0, 0.02, uShadowAlpha) : vColor;
+#ifdef VEIL
     // Seen through the veil as the stored colour would be: a sunlit colour past white stops at white.
-    fragColor = vec4(clamp(c.rgb, 0.0, 1.0) * uVeilKeep + uVeilAdd, c.a);
+    fragColor.rgb = clamp(fragColor.rgb, 0.0, 1.0) * uVeilKeep + uVeilAdd;
+#endif
 }
 )";
 
@@ -111,17 +115,23 @@ ShapeRenderer::~ShapeRenderer() {
     glDeleteBuffers(1, &frameBuffer_);
 }
 
+bool ShapeRenderer::Pass::build(bool veiled, std::string& error) {
+    const std::string fragment = std::string("#version 330 core\n") + (veiled ? "#define VEIL\n" : "") + kFragmentShader;
+    if (!program.build(kVertexShader, fragment.c_str(), error)) return false;
+    uViewProj = program.uniform("uViewProj");
+    uShadow = program.uniform("uShadow");
+    uSunDir = program.uniform("uSunDir");
+    uGround = program.uniform("uGround");
+    uCameraPos = program.uniform("uCameraPos");
+    uFogColor = program.uniform("uFogColor");
+    uShadowAlpha = program.uniform("uShadowAlpha");
+    uVeilKeep = program.uniform("uVeilKeep");
+    uVeilAdd = program.uniform("uVeilAdd");
+    return true;
+}
+
 bool ShapeRenderer::init(std::string& error) {
-    if (!program_.build(kVertexShader, kFragmentShader, error)) return false;
-    uViewProj_ = program_.uniform("uViewProj");
-    uShadow_ = program_.uniform("uShadow");
-    uSunDir_ = program_.uniform("uSunDir");
-    uGround_ = program_.uniform("uGround");
-    uCameraPos_ = program_.uniform("uCameraPos");
-    uFogColor_ = program_.uniform("uFogColor");
-    uShadowAlpha_ = program_.uniform("uShadowAlpha");
-    uVeilKeep_ = program_.uniform("uVeilKeep");
-    uVeilAdd_ = program_.uniform("uVeilAdd");
+    if (!plain_.build(false, error) || !veiled_.build(true, error)) return false;
     glGenBuffers(1, &frameBuffer_);
     upload(meshes_[MeshBox], PrimitiveMesh::box());
     upload(meshes_[MeshSphere], PrimitiveMesh::sphere(kSphereSlices, kSphereStacks));
@@ -279,15 +289,17 @@ void ShapeRenderer::draw(eng::World& world, int width, int height, const Veil& v
     }
     const eng::Vec3 eye = camera->transform().position();
 
-    program_.use();
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(uSunDir_, 1, glm::value_ptr(kSunDirection));
-    glUniform1f(uGround_, kGroundHeight);
-    glUniform3fv(uCameraPos_, 1, glm::value_ptr(eye));
-    glUniform3f(uFogColor_, clear.r, clear.g, clear.b);
-    glUniform1f(uShadowAlpha_, kShadowAlpha);
-    glUniform1f(uVeilKeep_, veil.keep);
-    glUniform3fv(uVeilAdd_, 1, glm::value_ptr(veil.add));
+    pass_ = veil.clear() ? &plain_ : &veiled_;
+    const Pass& p = *pass_;
+    p.program.use();
+    glUniformMatrix4fv(p.uViewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(p.uSunDir, 1, glm::value_ptr(kSunDirection));
+    glUniform1f(p.uGround, kGroundHeight);
+    glUniform3fv(p.uCameraPos, 1, glm::value_ptr(eye));
+    glUniform3f(p.uFogColor, clear.r, clear.g, clear.b);
+    glUniform1f(p.uShadowAlpha, kShadowAlpha);
+    glUniform1f(p.uVeilKeep, veil.keep);
+    glUniform3fv(p.uVeilAdd, 1, glm::value_ptr(veil.add));
     // The view flips z (the scene's forward goes into the screen), so outward faces wind clockwise.
     glEnable(GL_CULL_FACE);
     glCullFace(GL_BACK);
@@ -344,7 +356,7 @@ void ShapeRenderer::drawInstances(Mesh mesh, size_t first, size_t count) const {
 void ShapeRenderer::drawOpaque() {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    glUniform1i(uShadow_, 0);
+    glUniform1i(pass_->uShadow, 0);
     for (Mesh m : OpaqueOrder) drawInstances(m, opaqueFirst_[m], opaque_[m].size());
 }
 
@@ -360,9 +372,9 @@ void ShapeRenderer::drawShadows() {
     glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1.0f, -1.0f);
-    glUniform1i(uShadow_, 1);
+    glUniform1i(pass_->uShadow, 1);
     for (int m = 0; m < MeshCount; ++m) drawInstances(static_cast<Mesh>(m), casterFirst_[m], casters_[m].size());
-    glUniform1i(uShadow_, 0);
+    glUniform1i(pass_->uShadow, 0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDisable(GL_STENCIL_TEST);
 }

@@ -67,9 +67,15 @@ private:
     void drawShadows();
     void drawSeeThrough();
 
-    GlProgram program_;
-    int uViewProj_ = -1, uShadow_ = -1, uSunDir_ = -1, uGround_ = -1, uCameraPos_ = -1, uFogColor_ = -1,
-        uShadowAlpha_ = -1, uVeilKeep_ = -1, uVeilAdd_ = -1;
+    // A program and its uniforms: the plain one, and the one that applies a veil.
+    struct Pass {
+        GlProgram program;
+        int uViewProj = -1, uShadow = -1, uSunDir = -1, uGround = -1, uCameraPos = -1, uFogColor = -1,
+            uShadowAlpha = -1, uVeilKeep = -1, uVeilAdd = -1;
+        bool build(bool veiled, std::string& error);
+    };
+    Pass plain_, veiled_;
+    const Pass* pass_ = &plain_;  // the frame's
     std::array<GpuMesh, MeshCount> meshes_{};
     unsigned frameBuffer_ = 0;  // every instance of the frame, in the order below
     std::array<std::vector<Instance>, MeshCount> opaque_;

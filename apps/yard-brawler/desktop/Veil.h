@@ -13,6 +13,7 @@ struct Veil {
     // This veil with `color` at `alpha` laid over it.
     Veil under(const eng::Vec3& color, float alpha) const { return {keep * (1.0f - alpha), add * (1.0f - alpha) + color * alpha}; }
     eng::Vec3 apply(const eng::Vec3& c) const { return c * keep + add; }
+    bool clear() const { return keep == 1.0f && add == eng::Vec3(0.0f); }
 };
 
 }  // namespace app
