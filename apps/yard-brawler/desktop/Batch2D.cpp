@@ -212,8 +212,8 @@ bool Batch2D::foldVeil(const eng::Vec4& color) {
         v.g *= 1.0f - color.a;
         v.b *= 1.0f - color.a;
     }
-    if (covered_) cover_ = eng::Vec4(Veil{}.under(rgb, color.a).apply(eng::Vec3(cover_)), cover_.a);
-    else sceneVeil_ = sceneVeil_.under(rgb, color.a);
+    if (covered_) cover_ = eng::Vec4(Veil{}.coveredBy(rgb, color.a).apply(eng::Vec3(cover_)), cover_.a);
+    else sceneVeil_ = sceneVeil_.coveredBy(rgb, color.a);
     return true;
 }
 

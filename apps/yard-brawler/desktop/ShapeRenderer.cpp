@@ -79,8 +79,10 @@ const char* kFragmentShader = R"(
 in vec4 vColor;
 uniform int uShadow;
 uniform float uShadowAlpha;
+#ifdef VEIL
 uniform float uVeilKeep;
 uniform vec3 uVeilAdd;
+#endif
 out vec4 fragColor;
 void main() {
     fragColor = uShadow == 1 ? vec4(0.0, 0.0, 0.02, uShadowAlpha) : vColor;
@@ -298,7 +300,7 @@ void ShapeRenderer::draw(eng::World& world, int width, int height, const Veil& v
     glUniform3fv(p.uCameraPos, 1, glm::value_ptr(eye));
     glUniform3f(p.uFogColor, clear.r, clear.g, clear.b);
     glUniform1f(p.uShadowAlpha, kShadowAlpha);
-    glUniform1f(p.uVeilKeep, veil.keep);
+    glUniform1f(p.uVeilKeep, veil.keep);  // the plain program has none: no-ops there
     glUniform3fv(p.uVeilAdd, 1, glm::value_ptr(veil.add));
     // The view flips z (the scene's forward goes into the screen), so outward faces wind clockwise.
     glEnable(GL_CULL_FACE);

@@ -10,8 +10,10 @@ struct Veil {
     float keep = 1.0f;
     eng::Vec3 add{0.0f};
 
-    // This veil with `color` at `alpha` laid over it.
-    Veil under(const eng::Vec3& color, float alpha) const { return {keep * (1.0f - alpha), add * (1.0f - alpha) + color * alpha}; }
+    // This veil with another, of `color` at `alpha`, laid over it.
+    Veil coveredBy(const eng::Vec3& color, float alpha) const {
+        return {keep * (1.0f - alpha), add * (1.0f - alpha) + color * alpha};
+    }
     eng::Vec3 apply(const eng::Vec3& c) const { return c * keep + add; }
     bool clear() const { return keep == 1.0f && add == eng::Vec3(0.0f); }
 };
