@@ -4,12 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 
 #include "UiScriptWidgets.h"
 #include "engine/input/Input.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/services/PlainFile.h"
 #include "engine/ui/Text.h"
 #include "game/ui/UIScreensHandler.h"
 
@@ -68,14 +68,12 @@ UiScript UiScript::fromText(const std::string& text) {
 }
 
 std::optional<UiScript> UiScript::load(const std::string& path, std::string& error) {
-    std::ifstream in(path);
-    if (!in) {
+    const std::optional<std::string> text = eng::readPlainFile(path);
+    if (!text) {
         error = "cannot read the UI script " + path;
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    return fromText(text.str());
+    return fromText(*text);
 }
 
 void UiScript::print(const std::string& text) {

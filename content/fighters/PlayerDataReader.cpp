@@ -1,16 +1,11 @@
 #include "content/fighters/PlayerDataReader.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 
 #include "engine/core/World.h"
+#include "engine/services/PlainFile.h"
 
 namespace yb::content {
 
@@ -44,37 +39,6 @@ std::map<std::string, DecodedTable, std::less<>>& decodedTables() {
     static auto* const tables = new std::map<std::string, DecodedTable, std::less<>>;
     return *tables;
 }
-
-// A plain file's bytes, read in one piece at its size; nothing when it is missing, not a plain
-// file or unreadable. Every World reads its tables again to see that they are unchanged, so
-// the buffer is not cleared before it is read over.
-struct FileBytes {
-    std::unique_ptr<char[]> data;
-    size_t size = 0;
-    std::string_view view() const { return {data.get(), size}; }
-};
-
-std::optional<FileBytes> readPlainFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    struct stat st {};
-    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    FileBytes bytes;
-    if (ok) {
-        const size_t size = static_cast<size_t>(st.st_size);
-        bytes.data.reset(new char[size]);
-        while (ok && bytes.size < size) {
-            const ssize_t n = ::read(fd, bytes.data.get() + bytes.size, size - bytes.size);
-            if (n < 0 && errno == EINTR) continue;
-            ok = n >= 0;
-            if (n == 0) break;  // shorter than it was a moment ago: what is there
-            if (ok) bytes.size += static_cast<size_t>(n);
-        }
-    }
-    ::close(fd);
-    if (!ok) return std::nullopt;
-    return bytes;
-}
 }  // namespace
 
 const ZRMap& PlayerDataReader::readTable(eng::World& world, std::string_view file) {
@@ -85,22 +49,21 @@ const ZRMap& PlayerDataReader::readTable(eng::World& world, std::string_view fil
 
 std::shared_ptr<const ZRMap> PlayerDataReader::parseTable(eng::World& world, std::string_view file) {
     const std::string path = (world.resources().textRoot().parent_path() / "data" / std::string(file)).string();
-    std::optional<FileBytes> bytes = readPlainFile(path);
-    if (!bytes) {
+    std::optional<std::string> text = eng::readPlainFile(path);
+    if (!text) {
         world.log().warning("content table '" + std::string(file) + "' is missing; built-in values are used");
         return std::make_shared<const ZRMap>();
     }
-    const std::string_view text = bytes->view();
     std::lock_guard lock(decodedMutex);
     DecodedTable& decoded = decodedTables()[path];
-    if (decoded.table && decoded.text == text) return decoded.table;
-    auto table = std::make_shared<const ZRMap>(ZRMap::Parse(text, &world.log()));
+    if (decoded.table && decoded.text == *text) return decoded.table;
+    auto table = std::make_shared<const ZRMap>(ZRMap::Parse(*text, &world.log()));
     if (table->count() == 0) {
         // Not kept, so that every World that reads it names the fault in its own log.
         world.log().warning("content table '" + std::string(file) + "' is not a JSON object");
         return table;
     }
-    decoded = {std::string(text), table};
+    decoded = {std::move(*text), table};
     return table;
 }
 

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "engine/core/World.h"
+#include "engine/services/PlainFile.h"
 
 namespace eng {
 
@@ -18,7 +19,6 @@ namespace {
 
 constexpr mode_t FolderMode = 0755;
 constexpr mode_t FileMode = 0644;
-constexpr size_t ReadChunkBytes = 64 * 1024;
 
 // An open file descriptor, closed when it goes.
 class Fd {
@@ -124,17 +124,8 @@ std::optional<std::string> DataFolder::read(std::string_view name) const {
     if (!dir) return std::nullopt;
     // Not blocking: a pipe put in the file's place must not hang the start.
     Fd in(::openat(dir.get(), relative.filename().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat st {};
-    if (!in || ::fstat(in.get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
-    std::string text;
-    char buffer[ReadChunkBytes];
-    for (;;) {
-        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return std::nullopt;
-        if (n == 0) return text;
-        text.append(buffer, static_cast<size_t>(n));
-    }
+    if (!in) return std::nullopt;
+    return readPlainFile(in.get());
 }
 
 bool DataFolder::write(std::string_view name, std::string_view text, std::string* why) const {

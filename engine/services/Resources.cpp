@@ -1,9 +1,7 @@
 #include "engine/services/Resources.h"
 
-#include <fstream>
-#include <sstream>
-
 #include "engine/core/World.h"
+#include "engine/services/PlainFile.h"
 
 namespace eng {
 
@@ -27,11 +25,7 @@ std::optional<std::string> Resources::readFromDisk(std::string_view name) const 
         if (entry.is_regular_file() && entry.path().stem().string() == stem) found = entry.path();
     }
     if (found.empty()) return std::nullopt;
-    std::ifstream in(found, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
+    return readPlainFile(found);
 }
 
 void Resources::registerTemplate(std::string name, TemplateBuilder builder) {
