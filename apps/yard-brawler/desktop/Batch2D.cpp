@@ -190,14 +190,11 @@ Batch2D::Vertex Batch2D::turned(Vertex v) const {
     return v;
 }
 
-bool Batch2D::coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const {
-    return texture_ == white_ && !clipping_ && transform_.isIdentity() && color.a >= 1.0f && x <= 0.0f && y <= 0.0f &&
+// An untextured, unclipped, unturned rectangle over the whole screen: opaque, it hides all
+// before it; see-through, it is a veil.
+bool Batch2D::plainOverScreen(float x, float y, float w, float h) const {
+    return texture_ == white_ && !clipping_ && transform_.isIdentity() && x <= 0.0f && y <= 0.0f &&
            x + w >= static_cast<float>(width_) && y + h >= static_cast<float>(height_);
-}
-
-bool Batch2D::veilsScreen(float x, float y, float w, float h, const eng::Vec4& color) const {
-    return texture_ == white_ && !clipping_ && transform_.isIdentity() && color.a > 0.0f && color.a < 1.0f && x <= 0.0f &&
-           y <= 0.0f && x + w >= static_cast<float>(width_) && y + h >= static_cast<float>(height_);
 }
 
 // A veil of colour c at alpha a turns each colour x under it into x (1 - a) + c a. The scene and
@@ -218,14 +215,16 @@ bool Batch2D::foldVeil(const eng::Vec4& color) {
 }
 
 void Batch2D::quad(float x, float y, float w, float h, float u0, float v0, float u1, float v1, const eng::Vec4& c) {
-    if (coversScreen(x, y, w, h, c)) {
-        vertices_.clear();
-        commands_.clear();
-        covered_ = true;
-        cover_ = c;
-        return;
+    if (c.a > 0.0f && plainOverScreen(x, y, w, h)) {
+        if (c.a >= 1.0f) {
+            vertices_.clear();
+            commands_.clear();
+            covered_ = true;
+            cover_ = c;
+            return;
+        }
+        if (foldVeil(c)) return;
     }
-    if (veilsScreen(x, y, w, h, c) && foldVeil(c)) return;
     const Vertex a = turned({x, y, u0, v0, c.r, c.g, c.b, c.a});
     const Vertex b = turned({x + w, y, u1, v0, c.r, c.g, c.b, c.a});
     const Vertex d = turned({x + w, y + h, u1, v1, c.r, c.g, c.b, c.a});

@@ -70,8 +70,7 @@ private:
     };
     Command& current();
     Vertex turned(Vertex v) const;
-    bool coversScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
-    bool veilsScreen(float x, float y, float w, float h, const eng::Vec4& color) const;
+    bool plainOverScreen(float x, float y, float w, float h) const;
     bool foldVeil(const eng::Vec4& color);
 
     GlProgram program_, plain_;
